@@ -1,0 +1,62 @@
+#pragma once
+// The rules of a game on the board state: new game, levels, scoring, turn processing, records shown.
+
+#include "Effets.h"
+#include "Plateau.h"
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace tavrel {
+
+// The six record texts; "ERROR" means nothing is recorded. Empty until loaded.
+struct Records {
+    std::string ScoreFacile, ScoreNormal, ScoreDifficile;
+    std::string ChampionFacile, ChampionNormal, ChampionDifficile;
+    friend bool operator==(const Records&, const Records&) = default;
+};
+
+// A stored score that is not a decimal integer:
+// what() is "'<texte>' n'est pas une valeur entière correcte".
+class ErreurConversion : public std::runtime_error {
+public:
+    explicit ErreurConversion(const std::string& texte);
+};
+
+class Jeu {
+public:
+    // Gives a fresh 64-bit seed each call; the default mixes a high-resolution clock with
+    // std::random_device.
+    using SourceGraine = std::function<std::uint64_t()>;
+
+    explicit Jeu(Effets& effets, SourceGraine graine = {});
+
+    Plateau& plateau();
+    const Plateau& plateau() const;
+
+    std::string Niveau; // "FACILE", "NORMAL", "DIFFICILE", empty before the first game
+    int BienPlaces = 0;
+    int MalPlaces = 0;
+    bool PartieFinie = false;
+    Records records;
+
+    void BtNouvelleClick();  // new game at the current level
+    void BtFacileClick();    // level commands: level, covers 5 and 6, widths, new game
+    void BtNormalClick();
+    void BtDifficileClick();
+
+    void TestCouleurs(int ligne); // scores row `ligne` against the code into the two counts
+    void Ligne_Complete(int ligne);
+    void Traitement();
+    void Affiche_Score();
+
+    // What the window's hole handlers do: a drop of palette colour `indexPalette` (0..5) on
+    // hole (ligne, colonne), then the row check; and a press that empties a hole.
+    // They act only on an open hole (shown and enabled); elsewhere they do nothing.
+    void Depose(int ligne, int colonne, int indexPalette);
+    void Vide(int ligne, int colonne);
+};
+
+} // namespace tavrel

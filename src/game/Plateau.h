@@ -1,0 +1,76 @@
+#pragma once
+// The board state: every element the main window shows, addressed by row and column or by name.
+// Each change is reported at once to the observer, so the window can mirror it.
+
+#include "Couleurs.h"
+#include "Element.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace tavrel {
+
+inline constexpr int NbLignes = 12;
+inline constexpr int NbColonnes = 6;
+
+struct Trou {
+    PegColor couleur = clSilver;
+    bool visible = false;
+    bool actif = true;
+};
+
+struct PionCode {
+    PegColor couleur = clMaroon;
+    bool visible = false;
+};
+
+struct Compteur {
+    std::string caption = "0";
+    bool visible = false;
+};
+
+class Plateau {
+public:
+    using Observateur = std::function<void(const Element&)>;
+
+    Plateau(); // the state of a freshly created window
+
+    // Called after every change of an element (only when a value actually changes).
+    void setObservateur(Observateur obs);
+
+    // Rows 1..12 (bottom to top), columns 1..6. Out-of-range indices throw std::out_of_range.
+    const Trou& trou(int ligne, int colonne) const;
+    void setCouleurTrou(int ligne, int colonne, PegColor c);
+    void setTrouVisible(int ligne, int colonne, bool v);
+    void setTrouActif(int ligne, int colonne, bool a);
+
+    const PionCode& pionCode(int k) const; // Shape1..Shape6
+    void setCouleurPionCode(int k, PegColor c);
+    void setPionCodeVisible(int k, bool v);
+
+    bool cacheVisible(int k) const; // Lab1..Lab6, caption "?"
+    void setCacheVisible(int k, bool v);
+
+    const Compteur& bienPlaces(int ligne) const; // BP<ligne>
+    const Compteur& malPlaces(int ligne) const;  // MP<ligne>
+    void setBienPlaces(int ligne, const std::string& caption, bool visible);
+    void setMalPlaces(int ligne, const std::string& caption, bool visible);
+    void setBienPlacesVisible(int ligne, bool v);
+    void setMalPlacesVisible(int ligne, bool v);
+
+    // LabPts<points>, points = 10..120; also by row: points = (13 - ligne) * 10.
+    PegColor couleurPoints(int points) const;
+    void setCouleurPoints(int points, PegColor c);
+
+    const std::string& champion() const; // LabChampion's caption
+    void setChampion(const std::string& caption);
+
+    int largeurFonds() const; // width of FondPions and ShapeFond
+    void setLargeurFonds(int w);
+
+private:
+    // (see Plateau.cpp)
+};
+
+} // namespace tavrel

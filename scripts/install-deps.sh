@@ -8,6 +8,7 @@ PACKAGES=(
     libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils espeak-ng sox
+    appstream desktop-file-utils
 )
 
 missing=()

@@ -23,6 +23,7 @@ inline constexpr PegColor clOlive = 0x00008080;
 inline constexpr PegColor clBlue = 0x00FF0000;
 
 // Index = the value drawn for the secret code = the palette peg Coul<index+1>.
-inline constexpr std::array<PegColor, 6> Palette{clWhite, clYellow, clGreen, clRed, clNavy, clBlack};
+inline constexpr std::array<PegColor, 6> Palette{clWhite, clYellow, clGreen,
+                                                 clRed,   clNavy,   clBlack};
 
 } // namespace tavrel

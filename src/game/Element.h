@@ -8,14 +8,14 @@
 namespace tavrel {
 
 enum class Genre {
-    Trou,        // Shape<r><c>: ligne 1..12, colonne 1..6
-    PionCode,    // Shape<k>: colonne 1..6
-    Cache,       // Lab<k>: colonne 1..6
-    BienPlace,   // BP<r>: ligne 1..12
-    MalPlace,    // MP<r>: ligne 1..12
-    Points,      // LabPts<p>: ligne 1..12 (LabPts120 is row 1)
-    Champion,    // LabChampion
-    Fonds,       // FondPions and ShapeFond (one width for both)
+    Trou,      // Shape<r><c>: ligne 1..12, colonne 1..6
+    PionCode,  // Shape<k>: colonne 1..6
+    Cache,     // Lab<k>: colonne 1..6
+    BienPlace, // BP<r>: ligne 1..12
+    MalPlace,  // MP<r>: ligne 1..12
+    Points,    // LabPts<p>: ligne 1..12 (LabPts120 is row 1)
+    Champion,  // LabChampion
+    Fonds,     // FondPions and ShapeFond (one width for both)
 };
 
 struct Element {

@@ -1,11 +1,13 @@
 #pragma once
-// The rules of a game on the board state: new game, levels, scoring, turn processing, records shown.
+// The rules of a game on the board state: new game, levels, scoring, turn processing, records
+// shown.
 
 #include "Effets.h"
 #include "Plateau.h"
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -42,8 +44,8 @@ public:
     bool PartieFinie = false;
     Records records;
 
-    void BtNouvelleClick();  // new game at the current level
-    void BtFacileClick();    // level commands: level, covers 5 and 6, widths, new game
+    void BtNouvelleClick(); // new game at the current level
+    void BtFacileClick();   // level commands: level, covers 5 and 6, widths, new game
     void BtNormalClick();
     void BtDifficileClick();
 
@@ -55,8 +57,21 @@ public:
     // What the window's hole handlers do: a drop of palette colour `indexPalette` (0..5) on
     // hole (ligne, colonne), then the row check; and a press that empties a hole.
     // They act only on an open hole (shown and enabled); elsewhere they do nothing.
+    // A palette index outside 0..5 or a hole off the board throws std::out_of_range.
     void Depose(int ligne, int colonne, int indexPalette);
     void Vide(int ligne, int colonne);
+
+    // The default seed source: a high-resolution clock reading mixed with std::random_device.
+    static std::uint64_t GraineParDefaut();
+
+private:
+    void ReveleCode();
+    void OuvreLigne(int ligne);
+
+    Effets& effets_;
+    SourceGraine graine_;
+    std::mt19937_64 generateur_;
+    Plateau plateau_;
 };
 
 } // namespace tavrel

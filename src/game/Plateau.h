@@ -70,7 +70,22 @@ public:
     void setLargeurFonds(int w);
 
 private:
-    // (see Plateau.cpp)
+    void signale(const Element& e) const;
+    Trou& trouModifiable(int ligne, int colonne);
+    PionCode& pionModifiable(int k);
+    Compteur& compteur(std::array<Compteur, NbLignes>& tous, int ligne);
+
+    std::array<std::array<Trou, NbColonnes>, NbLignes> trous_{};
+    std::array<PionCode, NbColonnes> pions_{};
+    std::array<bool, NbColonnes> caches_{true, true, true, true, true, false};
+    std::array<Compteur, NbLignes> bienPlaces_{};
+    std::array<Compteur, NbLignes> malPlaces_{};
+    std::array<PegColor, NbLignes> couleursPoints_{}; // by row: index 0 is LabPts120
+    std::string champion_ = "CHAMPION EN TITRE: ...";
+    // FondPions is stored 198 wide and ShapeFond 178 in the design; both follow the level
+    // commands together, so one width is kept, starting at the NORMAL width the window shows.
+    int largeurFonds_ = 178;
+    Observateur observateur_;
 };
 
 } // namespace tavrel

@@ -1,0 +1,99 @@
+#include "Conversion.h"
+#include "Jeu.h"
+#include "Niveaux.h"
+
+namespace tavrel {
+
+void Jeu::Ligne_Complete(int ligne) {
+    // Holes 1-4 hold the row back on their colour alone; 5 and 6 only while shown.
+    for (int c = 1; c <= 4; ++c)
+        if (plateau_.trou(ligne, c).couleur == clSilver)
+            return;
+    for (int c = 5; c <= 6; ++c) {
+        const Trou& t = plateau_.trou(ligne, c);
+        if (t.couleur == clSilver && t.visible)
+            return;
+    }
+
+    for (int c = 1; c <= NbColonnes; ++c)
+        plateau_.setTrouActif(ligne, c, false);
+
+    Traitement();
+
+    if (ligne == NbLignes || PartieFinie)
+        return;
+    OuvreLigne(ligne + 1);
+}
+
+void Jeu::OuvreLigne(int ligne) {
+    for (int c = 1; c <= 4; ++c)
+        plateau_.setTrouVisible(ligne, c, true);
+    if (Niveau == Normal)
+        plateau_.setTrouVisible(ligne, 5, true);
+    if (Niveau == Difficile) {
+        plateau_.setTrouVisible(ligne, 5, true);
+        plateau_.setTrouVisible(ligne, 6, true);
+    }
+}
+
+void Jeu::ReveleCode() {
+    for (int k = 1; k <= NbColonnes; ++k)
+        plateau_.setCacheVisible(k, false);
+    for (int k = 1; k <= 4; ++k)
+        plateau_.setPionCodeVisible(k, true);
+    if (Niveau == Normal || Niveau == Difficile)
+        plateau_.setPionCodeVisible(5, true);
+    if (Niveau == Difficile)
+        plateau_.setPionCodeVisible(6, true);
+    PartieFinie = true;
+}
+
+void Jeu::Traitement() {
+    // The open row is the highest one shown: rows open from the bottom up.
+    int r = NbLignes;
+    while (r >= 1 && !plateau_.trou(r, 1).visible)
+        --r;
+    if (r < 1)
+        return; // no row on the board: there is nothing to score
+
+    TestCouleurs(r);
+    plateau_.setBienPlaces(r, std::to_string(BienPlaces), true);
+    plateau_.setMalPlaces(r, std::to_string(MalPlaces), true);
+    const std::string points = PointsDeLigne(r);
+
+    const bool gagne = (BienPlaces == 4 && Niveau == Facile) ||
+                       (BienPlaces == 5 && Niveau == Normal) ||
+                       (BienPlaces == 6 && Niveau == Difficile);
+    const bool derniere = plateau_.trou(NbLignes, 1).visible;
+    if (gagne || derniere)
+        ReveleCode();
+
+    if (gagne) {
+        if (StrToInt(points) <= 40) {
+            effets_.joueSon("BRAVO", false);
+            effets_.message("Bravo...");
+        } else {
+            effets_.joueSon("EXCELLENT", false);
+            if (Niveau != Difficile)
+                effets_.joueSon("NIVSUP", false);
+            effets_.message("Vous \u00eates excellent !!!");
+        }
+
+        std::string& score = Niveau == Facile   ? records.ScoreFacile
+                             : Niveau == Normal ? records.ScoreNormal
+                                                : records.ScoreDifficile;
+        std::string& champion = Niveau == Facile   ? records.ChampionFacile
+                                : Niveau == Normal ? records.ChampionNormal
+                                                   : records.ChampionDifficile;
+        // A stored score that is not a number throws here, before anything of the record moves.
+        if (score == "ERROR" || StrToInt(score) < StrToInt(points)) {
+            score = points;
+            champion = effets_.demandeChampion();
+            Affiche_Score();
+        }
+    } else if (derniere) {
+        effets_.joueSon("ESSAYEZ", false);
+    }
+}
+
+} // namespace tavrel

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tavrel {
 
 DRLabel::DRLabel(QWidget* parent) : QWidget(parent), BlinkTimer(new QTimer(this)) {
@@ -209,7 +211,10 @@ QSize DRLabel::textExtent() const {
     int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
     if (m_showAccelChar)
         flags |= Qt::TextShowMnemonic;
-    return QFontMetrics(font()).boundingRect(QRect(), flags, text).size();
+    const QFontMetrics fm(font());
+    const QSize box = fm.boundingRect(QRect(), flags, text).size();
+    // Qt adds the font's leading below the last line; a label ends at the glyphs' descent.
+    return {box.width(), box.height() - std::max(0, fm.leading())};
 }
 
 void DRLabel::adjustBounds() {

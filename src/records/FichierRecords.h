@@ -1,0 +1,48 @@
+#pragma once
+// The records file TAVREL.INI: the best score and champion of each level, kept between runs
+// in the sections "FACILE", "NORMAL" and "HARD", keys "Score" and "Champion".
+
+#include "Jeu.h"
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace tavrel {
+
+// The records file could not be written. what() is "Ne peut écrire dans <full path>" (UTF-8).
+class ErreurEcriture : public std::runtime_error {
+public:
+    explicit ErreurEcriture(const QString& chemin);
+    QString chemin() const;
+
+private:
+    QString chemin_;
+};
+
+// Use the same object to load and to save: a save relies on what the load read to tell the
+// records beaten in this run from those another copy of the game may have saved meanwhile.
+class FichierRecords {
+public:
+    // TAVREL.INI in the folder of the running executable, whatever the working folder.
+    FichierRecords();
+    explicit FichierRecords(QString chemin);
+
+    QString chemin() const; // absolute path of the file
+
+    // Fills all six texts; "ERROR" for anything missing or unreadable. Never fails.
+    void Charge_Records(Records& r);
+
+    // Replaces the three sections with the six texts and keeps every other section. The file
+    // is replaced as a whole, so a failure leaves it exactly as it was, and `r` too; on
+    // success `r` holds what was written (see fusionne for records saved meanwhile by another
+    // copy; line breaks in a text are written as spaces). Throws ErreurEcriture on failure.
+    void Sauve_Records(Records& r);
+
+private:
+    QString chemin_;
+    std::optional<Records> charge_;
+};
+
+} // namespace tavrel

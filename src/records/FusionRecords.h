@@ -1,0 +1,19 @@
+#pragma once
+// Two copies of the game may run at once, each saving the records it loaded: the one that saves
+// last must not erase a record the other set meanwhile.
+
+#include "Jeu.h"
+
+#include <optional>
+
+namespace tavrel {
+
+// The records to write, level by level, given what this run loaded (nothing if it loaded
+// nothing), what it holds now and what the file holds at the time of saving:
+// - a record this run did not beat (its pair is the one loaded) is taken from the file;
+// - a record beaten in this run is kept, unless the file now holds a strictly higher decimal
+//   score for that level, whose pair is then taken from the file.
+Records fusionne(const std::optional<Records>& charge, const Records& memoire,
+                 const Records& fichier);
+
+} // namespace tavrel

@@ -133,6 +133,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoFocusFrame,
                                            NoFocusCase{true, true,
                                                        ButtonStyle(ButtonStyles::bsCenter)}));
 
+class FocusFrameShape : public ::testing::TestWithParam<TRect> {};
+
+TEST_P(FocusFrameShape, InvertsEachBorderPixelWithEvenXPlusYExactlyOnce) {
+    const TRect r = GetParam();
+    const QColor ground(10, 20, 30);
+    const QColor inverted(245, 235, 225);
+    QImage image(9, 7, QImage::Format_RGB32);
+    image.fill(ground);
+    {
+        QPainter p(&image);
+        drawFocusFrame(p, r);
+    }
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const bool inside = x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+            const bool border =
+                inside && (x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1);
+            const QColor expected = border && (x + y) % 2 == 0 ? inverted : ground;
+            ASSERT_EQ(image.pixelColor(x, y), expected) << "at " << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rects, FocusFrameShape,
+                         ::testing::Values(TRect{0, 0, 9, 7}, TRect{1, 1, 8, 6},
+                                           TRect{2, 1, 3, 7},   // one column
+                                           TRect{0, 4, 9, 5},   // one row
+                                           TRect{3, 2, 5, 4},   // two by two
+                                           TRect{4, 4, 4, 6},   // empty
+                                           TRect{5, 5, 2, 2})); // inverted
+
 TEST(FocusFrame, DrawnTwiceRestoresThePixelsBeneath) {
     QImage image(9, 7, QImage::Format_RGB32);
     image.fill(QColor(10, 20, 30));

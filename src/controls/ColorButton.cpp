@@ -181,12 +181,15 @@ void ColorButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Space:
         event->accept();
-        if (isEnabled())
+        if (isEnabled()) {
+            m_spacePressed = true;
             setFaceState(FaceState::Down);
+        }
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
+        m_returnPressed = true;
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -195,7 +198,8 @@ void ColorButton::keyPressEvent(QKeyEvent* event) {
 
 void ColorButton::keyReleaseEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+    const bool space = key == Qt::Key_Space;
+    if (!space && key != Qt::Key_Return && key != Qt::Key_Enter) {
         QWidget::keyReleaseEvent(event);
         return;
     }
@@ -203,15 +207,19 @@ void ColorButton::keyReleaseEvent(QKeyEvent* event) {
     // A held key repeats its presses only; the click waits for the real release.
     if (event->isAutoRepeat())
         return;
+    // Only a key pressed on this button clicks it: the release of a Return that closed a
+    // dialog lands here too, and must not run a command the player never chose.
+    const bool pressedHere = std::exchange(space ? m_spacePressed : m_returnPressed, false);
     QPointer<ColorButton> alive(this);
-    if (key == Qt::Key_Space && isEnabled()) {
+    if (space && isEnabled()) {
         m_faceState = FaceState::Up;
-        click();
+        if (pressedHere)
+            click();
         if (!alive)
             return;
         repaintNow();
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_faceState != FaceState::Disabled)
+    if (!space && pressedHere && m_faceState != FaceState::Disabled)
         click();
 }
 
@@ -223,6 +231,8 @@ void ColorButton::focusInEvent(QFocusEvent* event) {
 
 void ColorButton::focusOutEvent(QFocusEvent* event) {
     m_focused = false;
+    m_spacePressed = false;
+    m_returnPressed = false;
     repaintNow();
     QWidget::focusOutEvent(event);
 }

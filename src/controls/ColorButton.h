@@ -93,7 +93,9 @@ private:
     QString m_caption;
     bool m_focused = false;
     FaceState m_faceState = FaceState::Up;
-    bool m_leftPressed = false; // a single left press on the button, awaiting its release
+    bool m_leftPressed = false;  // a single left press on the button, awaiting its release
+    bool m_spacePressed = false; // Space and Return pressed on the button, awaiting release
+    bool m_returnPressed = false;
 };
 
 } // namespace tavrel

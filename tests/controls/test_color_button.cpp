@@ -246,6 +246,20 @@ TEST_F(ColorButtonTest, ReturnClicksOnItsReleaseWithoutSinkingTheFace) {
     EXPECT_EQ(clicks.count(), 2);
 }
 
+TEST_F(ColorButtonTest, KeyReleasedWithoutItsPressOnTheButtonDoesNotClick) {
+    // e.g. the Return that closed a dialog, released once the focus is back here
+    QSignalSpy clicks(button, &ColorButton::clicked);
+    sendKey(button, QEvent::KeyRelease, Qt::Key_Return, "\r", false);
+    sendKey(button, QEvent::KeyRelease, Qt::Key_Enter, "\r", false);
+    sendKey(button, QEvent::KeyRelease, Qt::Key_Space, " ", false);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(button->faceState(), FaceState::Up);
+    sendKey(button, QEvent::KeyPress, Qt::Key_Return, "\r", false);
+    sendKey(button, QEvent::KeyRelease, Qt::Key_Return, "\r", false);
+    sendKey(button, QEvent::KeyRelease, Qt::Key_Return, "\r", false);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST_F(ColorButtonTest, AClickNeverTakesTheFocusButTabDoesAndDrawsTheFocusFrame) {
     QTest::mouseClick(button, Qt::LeftButton, {}, centre);
     EXPECT_TRUE(edit->hasFocus());

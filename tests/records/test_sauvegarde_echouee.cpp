@@ -1,0 +1,166 @@
+// A save that cannot write leaves the records file byte for byte as it was, reports the error
+// with the file's full path, and leaves the texts in memory alone.
+#include "DossierRecords.h"
+
+#include <QProcess>
+
+#include <filesystem>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace tavrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QByteArray Original = "[AUTRE]\nCle=1\n[FACILE]\nScore=20\nChampion=AL\n";
+
+// A small tmpfs mounted on a folder for the life of the object (root only).
+class MontageTmpfs {
+public:
+    MontageTmpfs(const QString& dossier, const char* options) : dossier_(dossier.toStdString()) {
+        monte_ = ::mount("tmpfs", dossier_.c_str(), "tmpfs", 0, options) == 0;
+    }
+    ~MontageTmpfs() {
+        if (monte_)
+            ::umount2(dossier_.c_str(), MNT_DETACH);
+    }
+    MontageTmpfs(const MontageTmpfs&) = delete;
+    MontageTmpfs& operator=(const MontageTmpfs&) = delete;
+
+    bool monte() const { return monte_; }
+    bool lectureSeule() const {
+        return ::mount(nullptr, dossier_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    std::string dossier_;
+    bool monte_ = false;
+};
+
+class SauvegardeEchouee : public DossierRecords {
+protected:
+    // The records file in a folder of its own, `sous`, inside the temporary folder.
+    QString cheminSous() const { return dossier() + "/sous/TAVREL.INI"; }
+
+    void creeSous() const { ASSERT_TRUE(QDir(dossier()).mkdir("sous")); }
+
+    void ecritSous(const QByteArray& contenu) const {
+        QFile f(cheminSous());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(contenu), contenu.size());
+    }
+
+    QByteArray contenuSous() const {
+        QFile f(cheminSous());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
+    }
+
+    // Loads, beats the "NORMAL" record with `champion`, saves; expects the save to fail.
+    void sauveEtEchoue(const std::string& champion) const {
+        FichierRecords fichier(cheminSous());
+        Records r;
+        fichier.Charge_Records(r);
+        EXPECT_EQ(r, records("20", "AL", "ERROR", "ERROR", "ERROR", "ERROR"));
+        r.ScoreNormal = "120";
+        r.ChampionNormal = champion;
+        const Records avant = r;
+        try {
+            fichier.Sauve_Records(r);
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const ErreurEcriture& erreur) {
+            EXPECT_EQ(erreur.chemin(), cheminSous());
+            EXPECT_EQ(std::string(erreur.what()),
+                      "Ne peut écrire dans " + cheminSous().toStdString());
+        }
+        EXPECT_EQ(r, avant);
+    }
+};
+
+TEST_F(SauvegardeEchouee, OnAReadOnlyFolderAndFileLeavesTheFileUnchanged) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a read-only tmpfs needs root";
+    creeSous();
+    const MontageTmpfs montage(dossier() + "/sous", "size=1m");
+    if (!montage.monte())
+        GTEST_SKIP() << "this machine refuses to mount a tmpfs";
+    ecritSous(Original);
+    ASSERT_TRUE(montage.lectureSeule());
+    sauveEtEchoue("ZED");
+    EXPECT_EQ(contenuSous(), Original);
+}
+
+TEST_F(SauvegardeEchouee, OnAFullDiskLeavesTheFileUnchangedAndNoTemporaryFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    creeSous();
+    const MontageTmpfs montage(dossier() + "/sous", "size=64k");
+    if (!montage.monte())
+        GTEST_SKIP() << "this machine refuses to mount a tmpfs";
+    ecritSous(Original);
+    sauveEtEchoue(std::string(1 << 20, 'X'));
+    EXPECT_EQ(contenuSous(), Original);
+    EXPECT_EQ(QDir(dossier() + "/sous").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"TAVREL.INI"});
+}
+
+// Root writes through permissions: these run the save as the user "nobody".
+class SauvegardeNonRoot : public SauvegardeEchouee {
+protected:
+    void SetUp() override {
+        SauvegardeEchouee::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "running a save as another user needs root";
+        fs::permissions(dossier().toStdString(), fs::perms(0755));
+        creeSous();
+    }
+
+    void prepare(fs::perms dossierSous, fs::perms fichier) const {
+        ecritSous(Original);
+        fs::permissions(cheminSous().toStdString(), fichier);
+        fs::permissions((dossier() + "/sous").toStdString(), dossierSous);
+    }
+
+    struct Resultat {
+        int code;
+        QString erreur;
+    };
+
+    Resultat sauveCommeNobody() const {
+        QProcess processus;
+        processus.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                    TAVREL_OUTIL_SAUVE, cheminSous(), "90", "NOBODY"});
+        if (!processus.waitForFinished(30000) || processus.exitStatus() != QProcess::NormalExit)
+            return {-1, QString::fromUtf8(processus.readAllStandardError())};
+        return {processus.exitCode(), QString::fromUtf8(processus.readAllStandardError())};
+    }
+};
+
+TEST_F(SauvegardeNonRoot, SucceedsWhenFileAndFolderAreWritable) {
+    prepare(fs::perms(0777), fs::perms(0666));
+    const Resultat resultat = sauveCommeNobody();
+    ASSERT_EQ(resultat.code, 0) << resultat.erreur.toStdString();
+    Records r;
+    FichierRecords(cheminSous()).Charge_Records(r);
+    EXPECT_EQ(r, records("90", "NOBODY", "ERROR", "ERROR", "ERROR", "ERROR"));
+    EXPECT_EQ(entreesDe(contenuSous(), "AUTRE"), (std::vector<Entree>{{"AUTRE", "Cle", "1"}}));
+}
+
+TEST_F(SauvegardeNonRoot, FailsOnAReadOnlyFileEvenInAWritableFolder) {
+    prepare(fs::perms(0777), fs::perms(0444));
+    const Resultat resultat = sauveCommeNobody();
+    EXPECT_EQ(resultat.code, 2) << resultat.erreur.toStdString();
+    EXPECT_EQ(resultat.erreur.trimmed(), "Ne peut écrire dans " + cheminSous());
+    EXPECT_EQ(contenuSous(), Original);
+}
+
+TEST_F(SauvegardeNonRoot, FailsInAFolderItCannotWriteEvenOnAWritableFile) {
+    prepare(fs::perms(0755), fs::perms(0666));
+    const Resultat resultat = sauveCommeNobody();
+    EXPECT_EQ(resultat.code, 2) << resultat.erreur.toStdString();
+    EXPECT_EQ(resultat.erreur.trimmed(), "Ne peut écrire dans " + cheminSous());
+    EXPECT_EQ(contenuSous(), Original);
+}
+
+} // namespace
+} // namespace tavrel::test

@@ -162,5 +162,14 @@ TEST_F(SauvegardeNonRoot, FailsInAFolderItCannotWriteEvenOnAWritableFile) {
     EXPECT_EQ(contenuSous(), Original);
 }
 
+// Writing it would lose the sections the game does not own, which it cannot read.
+TEST_F(SauvegardeNonRoot, FailsOnAFileItMayWriteButNotRead) {
+    prepare(fs::perms(0777), fs::perms(0222));
+    const Resultat resultat = sauveCommeNobody();
+    EXPECT_EQ(resultat.code, 2) << resultat.erreur.toStdString();
+    EXPECT_EQ(resultat.erreur.trimmed(), "Ne peut écrire dans " + cheminSous());
+    EXPECT_EQ(contenuSous(), Original);
+}
+
 } // namespace
 } // namespace tavrel::test

@@ -1,0 +1,34 @@
+#include "EffetsTavrel.h"
+
+#include "Boites.h"
+#include "ChampionDialog.h"
+#include "SoundService.h"
+
+namespace tavrel {
+
+namespace {
+
+QString texte(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+EffetsTavrel::EffetsTavrel(SoundService& son) : son_(son) {}
+
+void EffetsTavrel::joueSon(std::string_view nom, bool attendre) {
+    son_.Joue_Son(texte(nom), attendre);
+}
+
+void EffetsTavrel::message(std::string_view t) {
+    afficheMessage(texte(t));
+}
+
+std::string EffetsTavrel::demandeChampion() {
+    if (!champion_)
+        return {};
+    champion_->exec(); // however it was closed, the name is the field's
+    return champion_->nom().toStdString();
+}
+
+} // namespace tavrel

@@ -1,0 +1,28 @@
+#pragma once
+// The game's effects as the program shows them: cues through the sound service, messages in
+// a modal box, the champion's name through the champion dialog.
+
+#include "Effets.h"
+
+namespace tavrel {
+
+class SoundService;
+class TChampion;
+
+class EffetsTavrel : public Effets {
+public:
+    explicit EffetsTavrel(SoundService& son);
+
+    // The champion dialog is created after the main window.
+    void setChampion(TChampion* dialogue) { champion_ = dialogue; }
+
+    void joueSon(std::string_view nom, bool attendre) override;
+    void message(std::string_view texte) override;
+    std::string demandeChampion() override;
+
+private:
+    SoundService& son_;
+    TChampion* champion_ = nullptr;
+};
+
+} // namespace tavrel

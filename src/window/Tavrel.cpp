@@ -1,0 +1,186 @@
+#include "Tavrel.h"
+
+#include "Aide.h"
+#include "Boites.h"
+#include "ColorButton.h"
+#include "Disposition.h"
+#include "FichierRecords.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <exception>
+
+namespace tavrel {
+
+namespace {
+
+QIcon iconeTavrel() {
+    QIcon icone;
+    for (int taille : {16, 24, 32, 48, 64, 128, 256})
+        icone.addFile(QStringLiteral(":/images/tavrel-%1.png").arg(taille), QSize(taille, taille));
+    return icone;
+}
+
+} // namespace
+
+TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      services_(std::move(services)), jeu_(services_.effets, services_.graine) {
+    setObjectName(QStringLiteral("Tavrel"));
+    setWindowTitle(QStringLiteral("Tavrel"));
+    setWindowIcon(iconeTavrel());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    construitPlateau();
+    construitPoints();
+    construitPalette();
+    construitComptes();
+    construitBoutons();
+    montreTout();
+    jeu_.plateau().setObservateur([this](const Element& e) { montre(e); });
+
+    FormCreate();
+}
+
+TTavrel::~TTavrel() {
+    // The game outlives none of our controls: stop it reaching them while they go.
+    jeu_.plateau().setObservateur({});
+    if (glisse_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void TTavrel::setAide(Aide* aide) {
+    aide_ = aide;
+    setContexteAide(this, 1);
+}
+
+void TTavrel::setAPropos(QDialog* boite) {
+    apropos_ = boite;
+}
+
+bool TTavrel::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(e);
+}
+
+void TTavrel::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (activee_ || e->spontaneous())
+        return;
+    // Ask for the focus; where no window manager hands it over (a bare X server), the game
+    // still starts right after the window is first shown.
+    activateWindow();
+    QTimer::singleShot(0, this, &TTavrel::FormActivate);
+}
+
+void TTavrel::paintEvent(QPaintEvent*) {
+    {
+        QPainter p(this);
+        p.fillRect(rect(), fromBgr(clMaroon));
+    }
+    if (!peinte_) {
+        peinte_ = true;
+        emit premiereImage();
+    }
+}
+
+void TTavrel::protege(const std::function<void()>& f) {
+    // An error ends the command that raised it; the program goes on.
+    try {
+        f();
+    } catch (const std::exception& e) {
+        afficheErreur(QString::fromUtf8(e.what()));
+    }
+}
+
+// --- Start-up ---------------------------------------------------------------------------------
+
+void TTavrel::FormCreate() {
+    setFixedSize(disposition::TailleClient);
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (ecran) {
+        QRect cadre(QPoint(), disposition::TailleClient);
+        cadre.moveCenter(ecran->availableGeometry().center());
+        move(cadre.topLeft());
+    }
+    btNouvelle_->setFocus();
+}
+
+void TTavrel::FormActivate() {
+    // The window system reports every activation (after each dialog, on each return from
+    // another program); the game is set up on the first one only.
+    if (activee_)
+        return;
+    activee_ = true;
+    protege([this] {
+        services_.fichier.Charge_Records(jeu_.records);
+        recordsCharges_ = true;
+    });
+    services_.effets.joueSon("BONJOUR", false);
+    BtNormalClick();
+    jeu_.Affiche_Score();
+    btNouvelle_->setFocus();
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+void TTavrel::BtNouvelleClick() {
+    protege([this] { jeu_.BtNouvelleClick(); });
+}
+void TTavrel::BtFacileClick() {
+    protege([this] { jeu_.BtFacileClick(); });
+}
+void TTavrel::BtNormalClick() {
+    protege([this] { jeu_.BtNormalClick(); });
+}
+void TTavrel::BtDifficileClick() {
+    protege([this] { jeu_.BtDifficileClick(); });
+}
+
+void TTavrel::BtAideClick() {
+    if (aide_)
+        aide_->ouvre(1);
+}
+
+void TTavrel::BtAproposClick() {
+    if (apropos_)
+        apropos_->exec();
+}
+
+bool TTavrel::Quitter() {
+    // Records never loaded are not written over the file's.
+    if (recordsCharges_) {
+        try {
+            services_.fichier.Sauve_Records(jeu_.records);
+        } catch (const std::exception& e) {
+            afficheErreur(QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+    services_.effets.joueSon("ABIENTOT", true);
+    quitte_ = true;
+    emit fini();
+    return true;
+}
+
+void TTavrel::BtQuitterClick() {
+    Quitter();
+}
+
+void TTavrel::closeEvent(QCloseEvent* e) {
+    // A close request from the window system leaves the way Quitter does, records saved; if
+    // they cannot be, the window stays.
+    if (quitte_ || Quitter())
+        e->accept();
+    else
+        e->ignore();
+}
+
+} // namespace tavrel

@@ -1,0 +1,75 @@
+// The window shows the board state: each change reaches the one control of the same name.
+#include "ColorButton.h"
+#include "DRLabel.h"
+#include "Etiquette.h"
+#include "Forme.h"
+#include "SystemColors.h"
+#include "Tavrel.h"
+
+namespace tavrel {
+
+void TTavrel::montre(const Element& e) {
+    const Plateau& p = jeu_.plateau();
+    const auto ligne = std::size_t(e.ligne - 1);
+    const auto colonne = std::size_t(e.colonne - 1);
+    switch (e.genre) {
+    case Genre::Trou: {
+        const Trou& t = p.trou(e.ligne, e.colonne);
+        Forme* f = trous_.at(ligne).at(colonne);
+        f->setCouleur(fromBgr(t.couleur));
+        f->setEnabled(t.actif);
+        f->setVisible(t.visible);
+        break;
+    }
+    case Genre::PionCode: {
+        const PionCode& pc = p.pionCode(e.colonne);
+        Forme* f = pionsCode_.at(colonne);
+        f->setCouleur(fromBgr(pc.couleur));
+        f->setVisible(pc.visible);
+        break;
+    }
+    case Genre::Cache:
+        caches_.at(colonne)->setVisible(p.cacheVisible(e.colonne));
+        break;
+    case Genre::BienPlace: {
+        const Compteur& c = p.bienPlaces(e.ligne);
+        bienPlaces_.at(ligne)->setCaption(QString::fromStdString(c.caption));
+        bienPlaces_.at(ligne)->setVisible(c.visible);
+        break;
+    }
+    case Genre::MalPlace: {
+        const Compteur& c = p.malPlaces(e.ligne);
+        malPlaces_.at(ligne)->setCaption(QString::fromStdString(c.caption));
+        malPlaces_.at(ligne)->setVisible(c.visible);
+        break;
+    }
+    case Genre::Points:
+        points_.at(ligne)->setCouleur(fromBgr(p.couleurPoints((13 - e.ligne) * 10)));
+        break;
+    case Genre::Champion:
+        labChampion_->setCaption(QString::fromStdString(p.champion()));
+        break;
+    case Genre::Fonds:
+        fondPions_->resize(p.largeurFonds(), fondPions_->height());
+        shapeFond_->resize(p.largeurFonds(), shapeFond_->height());
+        break;
+    }
+}
+
+void TTavrel::montreTout() {
+    for (int r = 1; r <= NbLignes; ++r) {
+        for (int c = 1; c <= NbColonnes; ++c)
+            montre({Genre::Trou, r, c});
+        montre({Genre::BienPlace, r});
+        montre({Genre::MalPlace, r});
+        montre({Genre::Points, r});
+    }
+    for (int k = 1; k <= NbColonnes; ++k) {
+        montre({Genre::PionCode, 0, k});
+        montre({Genre::Cache, 0, k});
+    }
+    montre({Genre::Champion});
+    montre({Genre::Fonds});
+}
+
+} // namespace tavrel

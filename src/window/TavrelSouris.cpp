@@ -1,0 +1,68 @@
+// Peg placement with the mouse: drags from the palette onto the open row, presses that empty
+// a hole. The search for the control under the pointer goes through the window's own pile,
+// topmost first, passing over hidden and disabled controls, so frozen and hidden holes are
+// never found.
+#include "Forme.h"
+#include "Tavrel.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <cmath>
+
+namespace tavrel {
+
+std::optional<TTavrel::Position> TTavrel::trouOuvertSous(QPointF global) const {
+    const QPointF local = mapFromGlobal(global);
+    const QPoint pixel(int(std::floor(local.x())), int(std::floor(local.y())));
+    const QWidget* w = pile_.trouve(pixel);
+    if (!w)
+        return std::nullopt;
+    for (int r = 1; r <= NbLignes; ++r)
+        for (int c = 1; c <= NbColonnes; ++c)
+            if (trous_[std::size_t(r - 1)][std::size_t(c - 1)] == w)
+                return Position{r, c};
+    return std::nullopt;
+}
+
+void TTavrel::commenceGlisse(int index) {
+    if (glisse_)
+        return;
+    glisse_ = index;
+    // The pointer starts over the palette, where nothing is accepted.
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+}
+
+void TTavrel::deplaceGlisse(QPointF global) {
+    if (!glisse_)
+        return;
+    QGuiApplication::changeOverrideCursor(trouOuvertSous(global) ? Qt::DragMoveCursor
+                                                                 : Qt::ForbiddenCursor);
+}
+
+void TTavrel::termineGlisse(QPointF global) {
+    if (!glisse_)
+        return;
+    const int index = *glisse_;
+    glisse_.reset();
+    QGuiApplication::restoreOverrideCursor();
+    // The drag is over before the drop runs: a message or the champion dialog may follow.
+    if (const auto trou = trouOuvertSous(global))
+        ShapeDragDrop(trou->ligne, trou->colonne, index);
+}
+
+void TTavrel::ShapeDragDrop(int ligne, int colonne, int indexPalette) {
+    protege([&] { jeu_.Depose(ligne, colonne, indexPalette); });
+}
+
+void TTavrel::ShapeMouseDown(int ligne, int colonne) {
+    protege([&] { jeu_.Vide(ligne, colonne); });
+}
+
+void TTavrel::mousePressEvent(QMouseEvent* e) {
+    // Any button empties an open hole; a press anywhere else has no effect.
+    if (const auto trou = trouOuvertSous(e->globalPosition()))
+        ShapeMouseDown(trou->ligne, trou->colonne);
+    e->accept();
+}
+
+} // namespace tavrel

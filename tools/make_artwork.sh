@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Draws the game's title picture and icon into resources/images/ with ImageMagick.
+#   titre.bmp        140 x 185, 24 bits: "Tavrel" in gold on a red diagonal band over green
+#   tavrel-<n>.png   the icon at 16 ... 256: five red question marks above three rows of pegs
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$root/resources/images"
+serif=/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf
+sans=/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+# --- Title picture ------------------------------------------------------------------------
+# The band runs from the bottom-left corner up to the top-right one.
+angle=-52.9
+
+convert -size 140x185 radial-gradient:'#1f9c3c'-'#0b4f1c' "$work/fond.png"
+
+# A red band with thin gold edges, drawn level and turned onto the diagonal.
+convert -size 300x62 xc:none \
+    -fill '#e6b422' -draw 'rectangle 0,0 299,61' \
+    -fill '#7a0c0c' -draw 'rectangle 0,3 299,58' \
+    -size 300x50 gradient:'#e01818'-'#a00c0c' -geometry +0+6 -composite \
+    -background none -rotate "$angle" "$work/bande.png"
+
+# Gold letters: a vertical gold gradient seen through the text, over a dark shadow.
+convert -size 230x70 xc:none -font "$serif" -pointsize 54 -gravity center \
+    -fill white -annotate +0+0 'Tavrel' "$work/masque.png"
+convert -size 230x70 gradient:'#fff6b0'-'#c8921a' \
+    \( -size 230x35 gradient:'#fff6b0'-'#f2c230' -size 230x35 gradient:'#d9a21c'-'#8f6410' \
+       -append \) -compose over -composite \
+    "$work/masque.png" -alpha off -compose CopyOpacity -composite "$work/or.png"
+convert "$work/masque.png" -fill '#2a0000' -colorize 100 -blur 0x1.2 "$work/ombre.png"
+convert -size 236x76 xc:none \
+    "$work/ombre.png" -geometry +5+5 -composite \
+    "$work/or.png" -geometry +3+3 -composite \
+    \( "$work/masque.png" -fill '#5a3a00' -colorize 100 -morphology EdgeOut Diamond:1 \) \
+    -geometry +3+3 -compose dst-over -composite \
+    -background none -rotate "$angle" "$work/titre.png"
+
+convert "$work/fond.png" \
+    "$work/bande.png" -gravity center -composite \
+    "$work/titre.png" -gravity center -geometry +0+0 -composite \
+    -alpha off -type TrueColor "BMP3:$out/titre.bmp"
+
+# --- Icon ----------------------------------------------------------------------------------
+# Drawn on a 32-unit grid and scaled to each size.
+pegs() {
+    local colours=("$@") y x i=0
+    for y in 18.5 23.5 28.5; do
+        for x in 5 10.5 16 21.5 27; do
+            printf "fill '%s' circle %s,%s %s,%s\n" "${colours[i]}" "$x" "$y" "$x" "$(echo "$y - 2.3" | bc)"
+            i=$((i + 1))
+        done
+    done
+}
+
+cat > "$work/icone.mvg" <<MVG
+stroke '#0a3030' stroke-width 0.8
+fill '#008080' roundrectangle 0.5,0.5 31.5,31.5 4,4
+stroke none
+fill '#004848' roundrectangle 2,2 30,13.5 2,2
+stroke '#101010' stroke-width 0.5
+$(pegs '#ffffff' '#ffff00' '#008000' '#ff0000' '#000080' \
+       '#000000' '#ffffff' '#ffff00' '#ffff00' '#008000' \
+       '#ff0000' '#000080' '#ffffff' '#000000' '#ffff00')
+MVG
+
+# Each question mark stands in a 5-unit cell above its column of pegs: a ring opened at the
+# lower left (red disc, band-coloured hole and wedge), a rounded end, a stem and a dot.
+marks() {
+    local k c
+    for k in 0 1 2 3 4; do
+        c=$(echo "5 + 5.5 * $k" | bc)
+        calc() { echo "scale=3; $c + $1" | bc; }
+        echo "fill '#ff2020' circle $c,3.7 $(calc 2.3),3.7"
+        echo "fill '#004848' circle $c,3.7 $(calc 1.2),3.7"
+        echo "fill '#004848' polygon $c,3.7 $(calc -0.3),7 $(calc -2.45),7 $(calc -2.45),3.9"
+        echo "fill '#ff2020' circle $(calc -1.75),3.75 $(calc -1.2),3.75"
+        echo "fill '#ff2020' rectangle $(calc -0.55),5.2 $(calc 0.55),7.4"
+        echo "fill '#ff2020' circle $c,9.5 $(calc 0.75),9.5"
+    done
+}
+
+{ echo "stroke none"; marks; } >> "$work/icone.mvg"
+
+for n in 16 32 48 64 128 256; do
+    s=$(echo "scale=4; $n / 32" | bc)
+    convert -size "${n}x${n}" xc:none \
+        -draw "scale $s,$s $(tr '\n' ' ' < "$work/icone.mvg")" \
+        "PNG32:$out/tavrel-$n.png"
+done

@@ -12,14 +12,14 @@ struct MulDivCase {
     int expected;
 };
 
-class MulDivTest : public ::testing::TestWithParam<MulDivCase> {};
+class MulDivRounding : public ::testing::TestWithParam<MulDivCase> {};
 
-TEST_P(MulDivTest, RoundsToNearestWithHalvesAwayFromZero) {
+TEST_P(MulDivRounding, RoundsToNearestWithHalvesAwayFromZero) {
     const MulDivCase& m = GetParam();
     EXPECT_EQ(tavrel::MulDiv(m.a, m.b, m.c), m.expected) << m.a << " * " << m.b << " / " << m.c;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MulDivTest,
+INSTANTIATE_TEST_SUITE_P(Cases, MulDivRounding,
                          ::testing::Values(MulDivCase{6, 4, 3, 8},         // exact
                                            MulDivCase{1, 1, 2, 1},         // 0.5 up
                                            MulDivCase{3, 1, 2, 2},         // 1.5 away, not to even

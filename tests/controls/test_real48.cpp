@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Real48Trunc,
                                            TruncCase{-12.5L, -12}, TruncCase{P39 + 1, 549755813889},
                                            TruncCase{0x1p-20L, 0}, TruncCase{-1.0L, -1}));
 
-TEST(Extended, ReciprocalsAreTheNearest64BitValues) {
+TEST(ExtendedReal, ReciprocalsAreTheNearest64BitValues) {
     for (const std::uint32_t n : {3u, 155u, 255u, 1000u}) {
         const Extended r = Extended::reciprocal(n);
         ASSERT_GE(r.significand(), std::uint64_t(1) << 63);
@@ -143,7 +143,7 @@ TEST(Extended, ReciprocalsAreTheNearest64BitValues) {
     EXPECT_EQ(Extended::reciprocal(4), Extended::fromInt(1).scaled(-2));
 }
 
-TEST(Extended, ProductMatchesTheX87) {
+TEST(ExtendedReal, ProductMatchesTheX87) {
     // (W/2 + W/4) × (1/155) and (W/2) × (1/255), then stored, as the fills compute them.
     for (const int W : {1, 2, 3, 25, 75, 201, 640, 1023}) {
         const Extended w = Extended::fromInt(W);

@@ -1,0 +1,182 @@
+#include "GradBtn.h"
+
+#include "Fonts.h"
+#include "GradBtnPaint.h"
+#include "GradBtnPresets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <utility>
+
+namespace tavrel {
+
+GradBtn::GradBtn(QWidget* parent) : QWidget(parent) {
+    // Opaque: the face covers every pixel, so no background is erased before a paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
+    resize(75, 25);
+}
+
+template <typename T> void GradBtn::assign(T& field, T value) {
+    if (field == value)
+        return;
+    field = value;
+    update();
+}
+
+void GradBtn::setBtnHiliteClr(TColor c) {
+    assign(btnHiliteClr_, c);
+}
+void GradBtn::setBtnShadowClr(TColor c) {
+    assign(btnShadowClr_, c);
+}
+void GradBtn::setTxtHiliteClr(TColor c) {
+    assign(txtHiliteClr_, c);
+}
+void GradBtn::setTxtShadowClr(TColor c) {
+    assign(txtShadowClr_, c);
+}
+void GradBtn::setBeginColor(TColor c) {
+    assign(beginColor_, c);
+}
+void GradBtn::setEndColor(TColor c) {
+    assign(endColor_, c);
+}
+void GradBtn::setGradientStyle(GradientStyle s) {
+    assign(gradientStyle_, s);
+}
+void GradBtn::setTextStyle(TextStyle s) {
+    assign(textStyle_, s);
+}
+void GradBtn::setTextShadeType(ShadeType s) {
+    assign(textShadeType_, s);
+}
+
+void GradBtn::setBtnFrameSize(int n) {
+    // The frame must leave room for the face.
+    if (n == btnFrameSize_ || n > width() / 2 - 5 || n > height() / 2 - 5)
+        return;
+    btnFrameSize_ = n;
+    update();
+}
+
+void GradBtn::setCaption(const QString& text) {
+    caption_ = text;
+    update();
+}
+
+void GradBtn::setFontColor(TColor c) {
+    fontColor_ = c;
+    update();
+}
+
+void GradBtn::setPresets(Preset) {
+    // Presets act only in a form designer; at run time the assignment is ignored.
+}
+
+void GradBtn::applyPreset(Preset p) {
+    const PresetValues* v = presetValues(p);
+    if (v == nullptr)
+        return;
+    beginColor_ = v->beginColor;
+    endColor_ = v->endColor;
+    fontColor_ = v->fontColor;
+    setFont(vclFont(QString::fromLatin1(v->fontName), pointsToPixels(v->fontPoints), v->fontBold));
+    gradientStyle_ = v->gradientStyle;
+    textShadeType_ = v->textShadeType;
+    textStyle_ = v->textStyle;
+    txtHiliteClr_ = v->txtHiliteClr;
+    txtShadowClr_ = v->txtShadowClr;
+    btnHiliteClr_ = v->btnHiliteClr;
+    btnShadowClr_ = v->btnShadowClr;
+    presets_ = p;
+    update();
+}
+
+const QImage& GradBtn::composeFace() {
+    const QSize size = this->size();
+    if (face_.size() != size) {
+        // A fresh bitmap is white; only a centre style under 2 pixels leaves any of it.
+        face_ = QImage(size, QImage::Format_RGB32);
+        face_.fill(Qt::white);
+    }
+    if (face_.isNull())
+        return face_;
+    GradFace face;
+    face.width = size.width();
+    face.height = size.height();
+    face.gradientStyle = gradientStyle_;
+    face.beginColor = beginColor_;
+    face.endColor = endColor_;
+    face.btnHiliteClr = btnHiliteClr_;
+    face.btnShadowClr = btnShadowClr_;
+    face.btnFrameSize = btnFrameSize_;
+    face.textStyle = textStyle_;
+    face.textShadeType = textShadeType_;
+    face.txtHiliteClr = txtHiliteClr_;
+    face.txtShadowClr = txtShadowClr_;
+    face.fontColor = fontColor_;
+    face.font = font();
+    face.caption = caption_;
+    face.raised = raised_;
+    QPainter p(&face_);
+    drawGradFace(p, face);
+    return face_;
+}
+
+void GradBtn::paintEvent(QPaintEvent*) {
+    const QImage& face = composeFace();
+    QPainter p(this);
+    p.drawImage(0, 0, face);
+}
+
+void GradBtn::pressDown() {
+    raised_ = false;
+    if (swapColors_)
+        std::swap(beginColor_, endColor_);
+    update();
+}
+
+void GradBtn::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        leftArmed_ = true;
+    pressDown();
+}
+
+void GradBtn::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click holds the button down but brings no click.
+    if (event->button() == Qt::LeftButton)
+        leftArmed_ = false;
+    pressDown();
+}
+
+void GradBtn::mouseReleaseEvent(QMouseEvent* event) {
+    // The click comes first, while the button is still drawn down.
+    if (event->button() == Qt::LeftButton && std::exchange(leftArmed_, false) &&
+        rect().contains(event->position().toPoint()))
+        emit clicked();
+    if (swapColors_)
+        std::swap(beginColor_, endColor_);
+    raised_ = true;
+    update();
+}
+
+void GradBtn::keyPressEvent(QKeyEvent* event) {
+    // Return acts on the typed character, so a held key repeats the click; Space does nothing.
+    const bool plain =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void GradBtn::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+} // namespace tavrel

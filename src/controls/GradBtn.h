@@ -1,0 +1,103 @@
+#pragma once
+// A push button whose face is a colour gradient in one of six geometries, with a bevel frame
+// that turns inside out while held and a centred caption drawn plain, raised or inset. While
+// held (by any mouse button) the two gradient colours trade places if swapColors() is set.
+// The face is composed off screen and copied in one piece; repaints are deferred.
+
+#include "GradBtnTypes.h"
+#include "SystemColors.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace tavrel {
+
+class GradBtn : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GradBtn(QWidget* parent = nullptr);
+
+    TColor btnHiliteClr() const { return btnHiliteClr_; }
+    void setBtnHiliteClr(TColor c);
+    TColor btnShadowClr() const { return btnShadowClr_; }
+    void setBtnShadowClr(TColor c);
+    // Taken only when it differs and is at most (width div 2) - 5 and (height div 2) - 5; a
+    // negative width draws no frame.
+    int btnFrameSize() const { return btnFrameSize_; }
+    void setBtnFrameSize(int n);
+    TColor txtHiliteClr() const { return txtHiliteClr_; }
+    void setTxtHiliteClr(TColor c);
+    TColor txtShadowClr() const { return txtShadowClr_; }
+    void setTxtShadowClr(TColor c);
+    // Plain colours: a system colour code counts as its low three bytes. While the button is
+    // held with swapColors() set, the two hold each other's values.
+    TColor beginColor() const { return beginColor_; }
+    void setBeginColor(TColor c);
+    TColor endColor() const { return endColor_; }
+    void setEndColor(TColor c);
+    // Read at each press and each release separately; no repaint.
+    bool swapColors() const { return swapColors_; }
+    void setSwapColors(bool on) { swapColors_ = on; }
+    GradientStyle gradientStyle() const { return gradientStyle_; }
+    void setGradientStyle(GradientStyle s);
+    TextStyle textStyle() const { return textStyle_; }
+    void setTextStyle(TextStyle s);
+    ShadeType textShadeType() const { return textShadeType_; }
+    void setTextShadeType(ShadeType s);
+    QString caption() const { return caption_; }
+    void setCaption(const QString& text);
+    TColor fontColor() const { return fontColor_; }
+    void setFontColor(TColor c);
+
+    // The preset last applied. Assigning acts only while a form is being designed, which never
+    // happens in the program, so the assignment is ignored.
+    Preset presets() const { return presets_; }
+    void setPresets(Preset p);
+    // What a form designer does on assigning a preset: the scheme's colours, font and styles
+    // stored directly (frame size and swapColors() untouched), then the preset. A value
+    // outside the table changes nothing.
+    void applyPreset(Preset p);
+
+    // False while a mouse button holds the button down.
+    bool isRaised() const { return raised_; }
+
+    // Composes the face at the control's size in the off-screen image and returns it.
+    const QImage& composeFace();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void pressDown();
+    template <typename T> void assign(T& field, T value);
+
+    TColor btnHiliteClr_ = clBtnHighlight;
+    TColor btnShadowClr_ = clBtnShadow;
+    int btnFrameSize_ = 1;
+    TColor txtHiliteClr_ = clBtnHighlight;
+    TColor txtShadowClr_ = clBtnShadow;
+    TColor beginColor_ = 0x00800000; // navy
+    TColor endColor_ = 0x00FFFF00;   // aqua
+    bool swapColors_ = true;
+    GradientStyle gradientStyle_ = GradientStyle::gsVertCenter;
+    TextStyle textStyle_ = TextStyle::tsRaised;
+    ShadeType textShadeType_ = ShadeType::stLight;
+    bool raised_ = true;
+    QImage face_;
+    Preset presets_ = Preset::None;
+    QString caption_;
+    TColor fontColor_ = 0x00000000; // black
+    bool leftArmed_ = false;        // a left press on the button awaits its release
+};
+
+} // namespace tavrel

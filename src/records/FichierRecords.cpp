@@ -100,7 +100,11 @@ void FichierRecords::Sauve_Records(Records& r) {
     if (!actuel)
         throw ErreurEcriture(chemin_);
     ProfilIni profil(*actuel);
-    const Records aEcrire = fusionne(charge_, enUneLigne(r), litRecords(profil));
+    const Records memoire = enUneLigne(r);
+    // A file that has gone since the load (deleted, or its folder moved away and back) holds no
+    // other copy's records: what this run holds is all there is to keep.
+    const Records fichier = QFileInfo::exists(chemin_) ? litRecords(profil) : memoire;
+    const Records aEcrire = fusionne(charge_, memoire, fichier);
     for (const NiveauRecord& niveau : NiveauxRecords)
         profil.efface(niveau.section);
     for (const NiveauRecord& niveau : NiveauxRecords) {

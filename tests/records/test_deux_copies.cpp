@@ -91,6 +91,18 @@ TEST_F(SansChargement, ASaveWithoutALoadKeepsAHigherRecordOfTheFile) {
     EXPECT_EQ(charge(), records("100", "OLD", "20", "NEW", "ERROR", "ERROR"));
 }
 
+TEST_F(SansChargement, AFileRemovedSinceTheLoadIsWrittenAgainFromMemory) {
+    ecrit("[FACILE]\nScore=100\nChampion=OLD\n[HARD]\nScore=30\nChampion=DUR\n");
+    FichierRecords fichier(chemin());
+    Records r;
+    fichier.Charge_Records(r);
+    r.ScoreNormal = "60";
+    r.ChampionNormal = "NEW";
+    ASSERT_TRUE(QFile::remove(chemin()));
+    fichier.Sauve_Records(r);
+    EXPECT_EQ(charge(), records("100", "OLD", "60", "NEW", "30", "DUR"));
+}
+
 // Which pair a beaten record gives way to: only a strictly higher decimal score in the file.
 struct CasScore {
     std::string fichier, memoire;

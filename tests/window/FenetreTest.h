@@ -28,7 +28,10 @@ namespace tavrel::test {
 struct FauxEffets : Effets {
     std::vector<std::string> journal;
     std::string nomChampion = "ALPHA";
+    std::function<void(std::string_view)> avantSon; // sees the world as a cue starts
     void joueSon(std::string_view nom, bool attendre) override {
+        if (avantSon)
+            avantSon(nom);
         journal.push_back((attendre ? "attend:" : "son:") + std::string(nom));
     }
     void message(std::string_view texte) override {

@@ -372,3 +372,19 @@ TEST(GradBtn, SettersStoreTheirValues) {
     EXPECT_EQ(b.textShadeType(), ShadeType::stHeavy);
     EXPECT_EQ(b.caption(), QStringLiteral("&Ok"));
 }
+
+TEST(GradBtn, DoubleClickHoldsTheButtonTwiceButClicksOnce) {
+    auto b = aboutButton();
+    b->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+    QSignalSpy clicked(b.get(), &GradBtn::clicked);
+    int presses = 0;
+    QObject::connect(b.get(), &GradBtn::clicked, [&] { presses += b->isRaised() ? 0 : 1; });
+    // Through the window, as the platform delivers it: press, release, double click, release.
+    QTest::mouseDClick(b->windowHandle(), Qt::LeftButton, {}, Inside);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(b->isRaised());
+    EXPECT_EQ(b->beginColor(), Yellow);
+    EXPECT_EQ(b->endColor(), Olive);
+}

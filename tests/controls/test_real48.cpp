@@ -143,6 +143,37 @@ TEST(ExtendedReal, ReciprocalsAreTheNearest64BitValues) {
     EXPECT_EQ(Extended::reciprocal(4), Extended::fromInt(1).scaled(-2));
 }
 
+TEST(ExtendedReal, SumsRoundToNearestWithTiesToEven) {
+    constexpr std::uint64_t P63 = std::uint64_t(1) << 63; // the 64-bit significand's unit is 1
+    struct Case {
+        const char* what;
+        std::uint64_t a;
+        bool bNegative;
+        std::uint64_t bSignificand;
+        int bExponent;
+        std::uint64_t expected;
+    };
+    for (const Case& c : {
+             Case{"a tie stays on even", P63, false, 1, -1, P63},
+             Case{"a tie moves up to even", P63 + 1, false, 1, -1, P63 + 2},
+             Case{"a tie below stays on even", P63 + 2, true, 1, -1, P63 + 2},
+             Case{"a tie below moves down to even", P63 + 3, true, 1, -1, P63 + 2},
+             // 0.5 + 2^-64: the bit beyond the guard bits still makes it more than a tie.
+             Case{"just above a tie", P63, false, P63 + 1, -64, P63 + 1},
+             Case{"just below a tie", P63 + 1, true, P63 + 1, -64, P63},
+         }) {
+        const Extended sum = Extended::fromParts(false, c.a, 0) +
+                             Extended::fromParts(c.bNegative, c.bSignificand, c.bExponent);
+        EXPECT_EQ(sum, Extended::fromParts(false, c.expected, 0)) << c.what;
+        const long double b = std::ldexp((long double)c.bSignificand, c.bExponent);
+        const long double reference = (long double)c.a + (c.bNegative ? -b : b);
+        EXPECT_EQ((long double)sum.significand(), reference) << c.what << " (x87)";
+    }
+    const Extended negative =
+        Extended::fromParts(true, P63 + 1, 0) + Extended::fromParts(true, 1, -1); // -(2^63 + 1.5)
+    EXPECT_EQ(negative, Extended::fromParts(true, P63 + 2, 0));
+}
+
 TEST(ExtendedReal, ProductMatchesTheX87) {
     // (W/2 + W/4) × (1/155) and (W/2) × (1/255), then stored, as the fills compute them.
     for (const int W : {1, 2, 3, 25, 75, 201, 640, 1023}) {

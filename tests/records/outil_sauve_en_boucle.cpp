@@ -1,0 +1,33 @@
+// Saves the records again and again until it is killed: tavrel_outil_sauve_en_boucle <file>.
+// Each round writes a champion of a new name and length on every level (at the top score, which
+// a later save may always write again), so that a save cut short would show as a file whose
+// records do not belong together.
+#include "FichierRecords.h"
+
+#include <iostream>
+#include <random>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " <fichier>\n";
+        return 1;
+    }
+    tavrel::FichierRecords fichier(QString::fromLocal8Bit(argv[1]));
+    tavrel::Records r;
+    fichier.Charge_Records(r);
+    std::cout << "pret" << std::endl;
+    // Every process starts at a round of its own, so each one changes the file.
+    for (unsigned tour = std::random_device{}() % 100000;; ++tour) {
+        const std::string score = "120";
+        const std::string champion(1 + tour % 16, char('A' + tour % 26));
+        // The same pair on every level: a file mixing two rounds is a torn save.
+        r = {score, score, score, champion, champion, champion};
+        try {
+            fichier.Sauve_Records(r);
+        } catch (const tavrel::ErreurEcriture& erreur) {
+            std::cerr << erreur.what() << '\n';
+            return 2;
+        }
+    }
+}

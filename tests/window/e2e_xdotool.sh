@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Plays the built game under its own Xvfb with real X pointer events: a drag from the palette,
+# a full row scored, then Quitter, which must write TAVREL.INI beside the executable.
+# Usage: e2e_xdotool.sh <path to the tavrel executable>
+set -euo pipefail
+jeu="$1"
+for outil in Xvfb xdotool import; do
+    command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid="" ; jeu_pid=""
+cleanup() {
+    [ -n "$jeu_pid" ] && kill "$jeu_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A scratch copy: the game reads and writes TAVREL.INI beside its executable.
+cp "$jeu" "$work/tavrel"
+printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$work/TAVREL.INI"
+ini_avant="$(cat "$work/TAVREL.INI")"
+
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+for _ in $(seq 100); do
+    read -r -t 0.1 display <&3 || true
+    [ -n "$display" ] && break
+done
+[ -n "$display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR="$work"
+
+"$work/tavrel" >"$work/jeu.log" 2>&1 &
+jeu_pid=$!
+
+fenetre=""
+for _ in $(seq 100); do
+    fenetre="$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -1 || true)"
+    [ -n "$fenetre" ] && break
+    sleep 0.1
+done
+[ -n "$fenetre" ] || { echo "FAIL: no window"; cat "$work/jeu.log"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+X0=$X; Y0=$Y
+sleep 0.5
+
+# The colour of one pixel of the window, as #RRGGBB.
+ecran() { import -window root "$work/ecran.png" 2>/dev/null; }
+pixel() {
+    ecran
+    convert "$work/ecran.png" -crop "1x1+$((X0 + $1))+$((Y0 + $2))" txt:- 2>/dev/null |
+        grep -v '^#' | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr 'a-f' 'A-F'
+}
+attend_pixel() { # x y colour
+    for _ in $(seq 50); do
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: pixel $1,$2 is $(pixel "$1" "$2"), expected $3"
+    return 1
+}
+# Centre of hole (row, column) and of palette peg k, in window coordinates.
+trou_x() { echo $((72 + 32 * ($2 - 1) + 11)); }
+trou_y() { echo $((374 - 28 * ($1 - 1) + 12)); }
+pion_x() { echo $((56 + 8 + 32 * ($1 - 1) + 14)); }
+pion_y() { echo $((409 + 13 + 17)); }
+glisse() { # peg row column
+    xdotool mousemove $((X0 + $(pion_x "$1"))) $((Y0 + $(pion_y "$1"))) mousedown 1 \
+        mousemove $((X0 + $(trou_x "$2" "$3") - 4)) $((Y0 + $(trou_y "$2" "$3"))) \
+        mousemove $((X0 + $(trou_x "$2" "$3"))) $((Y0 + $(trou_y "$2" "$3"))) mouseup 1
+}
+
+attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#C0C0C0" # row 1 open, empty
+glisse 1 1 1
+attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#FFFFFF"
+echo "drag onto hole 1,1: white"
+
+# Yellow, green, red, navy in columns 2 to 5: only a code in exactly that order would win.
+glisse 2 1 2
+glisse 3 1 3
+glisse 4 1 4
+glisse 5 1 5
+attend_pixel "$(trou_x 1 5)" "$(trou_y 1 5)" "#000080"
+sleep 0.3
+if [ "$(xdotool search --onlyvisible --name '^Tavrel$' | wc -l)" -gt 1 ]; then
+    echo "row 1 won the game: closing the message and the champion dialog"
+    xdotool key Return; sleep 0.5; xdotool key Return; sleep 0.5
+else
+    attend_pixel "$(trou_x 2 1)" "$(trou_y 2 1)" "#C0C0C0" # row 2 open
+    echo "row 2 opened"
+fi
+# The counts of row 1 are drawn in their columns (lime and yellow text on maroon).
+ink() { # x0 y0 w h: how many pixels differ from the maroon background
+    ecran
+    convert "$work/ecran.png" -crop "$3x$4+$((X0 + $1))+$((Y0 + $2))" txt:- 2>/dev/null |
+        grep -v '^#' | grep -vc '#800000' || true
+}
+bp=$(ink $((260 + 45)) $((40 + 334)) 11 23)
+mp=$(ink $((368 + 42)) $((40 + 334)) 11 23)
+[ "$bp" -gt 5 ] && [ "$mp" -gt 5 ] || { echo "FAIL: counts of row 1 not drawn ($bp, $mp)"; exit 1; }
+echo "counts of row 1 drawn"
+
+xdotool mousemove $((X0 + 488 + 60)) $((Y0 + 424 + 12)) click 1
+for _ in $(seq 60); do
+    kill -0 "$jeu_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$jeu_pid" 2>/dev/null; then
+    echo "FAIL: the game did not end after Quitter"
+    exit 1
+fi
+wait "$jeu_pid" || { echo "FAIL: the game ended with an error"; exit 1; }
+jeu_pid=""
+grep -q '^\[FACILE\]' "$work/TAVREL.INI" && grep -q '^\[HARD\]' "$work/TAVREL.INI" ||
+    { echo "FAIL: TAVREL.INI not written"; cat "$work/TAVREL.INI"; exit 1; }
+[ "$(cat "$work/TAVREL.INI")" != "$ini_avant" ] || { echo "FAIL: TAVREL.INI unchanged"; exit 1; }
+echo "Quitter wrote TAVREL.INI and ended the game"

@@ -22,7 +22,8 @@ namespace {
 
 QIcon iconeTavrel() {
     QIcon icone;
-    for (int taille : {16, 24, 32, 48, 64, 128, 256})
+    // The sizes a title bar and a task bar use; the larger ones only slow the start down.
+    for (int taille : {16, 32, 48, 64})
         icone.addFile(QStringLiteral(":/images/tavrel-%1.png").arg(taille), QSize(taille, taille));
     return icone;
 }

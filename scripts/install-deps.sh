@@ -7,7 +7,7 @@ PACKAGES=(
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
-    pulseaudio pulseaudio-utils espeak-ng sox
+    pulseaudio pulseaudio-utils espeak-ng sox libpulse-dev
     appstream desktop-file-utils clang libclang-rt-14-dev
 )
 

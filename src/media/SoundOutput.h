@@ -22,6 +22,9 @@ public:
 
     // Silences the wave sounding, if any.
     virtual void stop() = 0;
+
+    // Whether the output can be used now without blocking; asked before each cue.
+    virtual bool usable() { return true; }
 };
 
 // Called on the sound thread; may block while a sound server is slow to answer, and may return

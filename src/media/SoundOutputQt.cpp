@@ -1,5 +1,7 @@
 #include "SoundOutputQt.h"
 
+#include "SoundServerProbe.h"
+
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
@@ -48,10 +50,24 @@ SoundOutputQt::SoundOutputQt() {
 }
 
 SoundOutputQt::~SoundOutputQt() {
+    if (!serverAnswered_) {
+        // Closing the stream would wait for a server that no longer answers: the sink is left
+        // to the end of the process instead.
+        (void)sink_.release();
+        return;
+    }
     stop();
 }
 
+bool SoundOutputQt::usable() {
+    serverAnswered_ = probeSoundServer(kProbeLimit) != SoundServer::Silent;
+    return serverAnswered_;
+}
+
 std::unique_ptr<SoundOutput> SoundOutputQt::make() {
+    // A server that does not answer now gets no sound; the next cue asks again.
+    if (probeSoundServer(kProbeLimit) == SoundServer::Silent)
+        return nullptr;
     return std::make_unique<SoundOutputQt>();
 }
 
@@ -98,7 +114,7 @@ bool SoundOutputQt::play(const Wave& wave, Ended ended) {
 void SoundOutputQt::stop() {
     ended_ = nullptr;
     tail_.stop();
-    if (sink_ && sink_->state() != QAudio::StoppedState)
+    if (serverAnswered_ && sink_ && sink_->state() != QAudio::StoppedState)
         sink_->stop();
     buffer_.close();
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 class QAudioSink;
@@ -27,8 +28,13 @@ public:
 
     bool play(const Wave& wave, Ended ended) override;
     void stop() override;
+    // Asks the server first: Qt Multimedia waits without a deadline for a server that went
+    // silent after it connected.
+    bool usable() override;
 
+    // Null while the sound server accepts connections and then does not answer.
     static std::unique_ptr<SoundOutput> make();
+    static constexpr std::chrono::milliseconds kProbeLimit{1000};
 
 private:
     bool ensureSink(const QAudioFormat& format);
@@ -37,6 +43,7 @@ private:
 
     std::unique_ptr<QAudioSink> sink_;
     bool sinkBroken_ = false;
+    bool serverAnswered_ = true; // at the last question
     QBuffer buffer_;
     Ended ended_;
     QTimer tail_; // the end of the cue sounding

@@ -31,6 +31,15 @@ void SoundPlayer::process() {
     auto request = mailbox_->take();
     if (!request)
         return;
+    setUp(); // again, if the output could not be made before
+    if (!output_ || !output_->usable()) {
+        // Nothing can be heard: let whoever waits go at once.
+        if (auto waiter = std::exchange(sounding_, nullptr))
+            waiter->release();
+        if (request->waiter)
+            request->waiter->release();
+        return;
+    }
     cut();
     const auto& waiter = request->waiter;
     // A cue whose time has passed while the thread was held up would only be heard late.

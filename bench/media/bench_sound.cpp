@@ -1,0 +1,81 @@
+// What Joue_Son costs the user-interface thread: the time from the call of a background cue to
+// its return, with no sound server at all and with an output that only takes note.
+#include "SoundOutput.h"
+#include "SoundService.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+
+using namespace tavrel;
+
+namespace {
+
+class CountingOutput final : public SoundOutput {
+public:
+    explicit CountingOutput(std::atomic<long>& played) : played_(played) {}
+    bool play(const Wave&, Ended) override {
+        ++played_;
+        return true;
+    }
+    void stop() override {}
+
+private:
+    std::atomic<long>& played_;
+};
+
+const char* const kCues[] = {"BONJOUR", "BRAVO", "EXCELLENT", "NIVSUP", "ESSAYEZ"};
+
+void runBackgroundCues(benchmark::State& state, SoundService& sons) {
+    sons.demarre();
+    sons.Joue_Son("BONJOUR", false); // the catalogue reads each image once
+    int i = 0;
+    for (auto _ : state) {
+        sons.Joue_Son(kCues[i], false);
+        i = (i + 1) % 5;
+    }
+}
+
+void BM_BackgroundCueWithNoSoundServer(benchmark::State& state) {
+    QTemporaryDir folder;
+    qputenv("PULSE_SERVER", ("unix:" + folder.filePath("none")).toLocal8Bit());
+    SoundService sons;
+    runBackgroundCues(state, sons);
+}
+BENCHMARK(BM_BackgroundCueWithNoSoundServer)->Unit(benchmark::kMicrosecond);
+
+void BM_BackgroundCueWithACountingOutput(benchmark::State& state) {
+    std::atomic<long> played{0};
+    SoundService sons([&played] { return std::make_unique<CountingOutput>(played); },
+                      std::chrono::milliseconds(1500));
+    runBackgroundCues(state, sons);
+    state.counters["played"] = double(played.load());
+}
+BENCHMARK(BM_BackgroundCueWithACountingOutput)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstCueOfARun(benchmark::State& state) {
+    QTemporaryDir folder;
+    qputenv("PULSE_SERVER", ("unix:" + folder.filePath("none")).toLocal8Bit());
+    for (auto _ : state) {
+        SoundService sons;
+        const auto start = std::chrono::steady_clock::now();
+        sons.Joue_Son("BONJOUR", false);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_FirstCueOfARun)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

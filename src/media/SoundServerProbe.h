@@ -1,0 +1,19 @@
+#pragma once
+// Whether the PulseAudio server answers, asked with a deadline of our own. Qt Multimedia
+// makes its first connection under a lock that the program's exit also takes and waits up to
+// 30 s for a server that accepted the connection but never answers (a stopped process): it is
+// only let near a server that has just answered.
+
+#include <chrono>
+
+namespace tavrel {
+
+enum class SoundServer {
+    Answers, // ready for clients
+    Absent,  // nothing to connect to, or the connection was refused
+    Silent,  // connected, and no answer before the deadline
+};
+
+SoundServer probeSoundServer(std::chrono::milliseconds limit);
+
+} // namespace tavrel

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Plays cues through the real sound service to a PulseAudio server of the test's own, on a
+# null sink: the cues reach the server, and a cue started while another sounds cuts it.
+# Exits 77 (skipped) when no server can be started here.
+set -uo pipefail
+probe="$1"
+. "$(dirname "$0")/sound_server_lib.sh"
+start_server
+
+# The server's own record of streams, time-stamped, for the lifetimes of the cues' streams.
+events="$dir/events"
+mkfifo "$dir/subscribe"
+pactl subscribe >"$dir/subscribe" 2>/dev/null &
+pids+=($!)
+while read -r line; do echo "$(date +%s.%N) $line"; done <"$dir/subscribe" >"$events" &
+pids+=($!)
+parec --latency-msec=10 --format=u8 --channels=1 --rate=11025 -d null.monitor >"$dir/heard.raw" &
+pids+=($!)
+sleep 0.5
+
+# Life span in seconds of each stream the probe opened, in order.
+spans() {
+    awk '/on sink-input/ { id = $NF; if ($3 == "'"'new'"'") born[id] = $1;
+                           else if ($3 == "'"'remove'"'" && id in born) print $1 - born[id] }' "$events"
+}
+run() {
+    : >"$events"
+    timeout 20 "$probe" "$@" >"$dir/probe.out" 2>"$dir/probe.err" || fail "probe $* failed: $(cat "$dir/probe.err")"
+    sleep 0.3
+    cat "$dir/probe.out"
+}
+
+# Alone, NIVSUP (1.52 s) keeps its stream for its whole length.
+run demarre sleep:300 NIVSUP:wait
+alone=$(spans | head -1)
+[ -n "$alone" ] || fail "NIVSUP never reached the server"
+awk -v s="$alone" 'BEGIN { exit !(s >= 1.4) }' || fail "NIVSUP alone lasted only $alone s"
+
+# NIVSUP cut after 0.4 s by BRAVO, which plays whole.
+run demarre sleep:300 NIVSUP sleep:400 BRAVO:wait
+mapfile -t life < <(spans)
+[ "${#life[@]}" -ge 2 ] || fail "expected two streams, saw ${#life[@]}"
+awk -v s="${life[0]}" 'BEGIN { exit !(s < 1.0) }' || fail "NIVSUP was not cut: it lasted ${life[0]} s"
+waited=$(awk '$1 == "BRAVO:wait" { print $2 }' "$dir/probe.out")
+awk -v w="$waited" 'BEGIN { exit !(w >= 579 && w <= 2579) }' || fail "BRAVO waited $waited ms"
+
+# The cues were heard on the sink: well over a tenth of a second of loud samples.
+loud=$(od -An -v -tu1 -w1 "$dir/heard.raw" | awk '{ d = $1 - 128; if (d > 16 || d < -16) n++ } END { print n + 0 }')
+[ "$loud" -ge 1100 ] || fail "the sink heard only $loud loud samples"
+echo "PASS: streams ${alone} s alone, ${life[0]} s cut; BRAVO waited ${waited} ms; $loud loud samples"

@@ -59,9 +59,17 @@ void remplace(const QString& chemin, const QByteArray& contenu) {
         if (!existant.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
             throw ErreurEcriture(chemin);
     }
+    // Unbuffered, so that a write the disk refuses (full disk) fails here: a buffered write
+    // only fails in the flush at commit time, which QSaveFile does not always notice, and an
+    // empty file would then replace the records.
     QSaveFile nouveau(chemin);
-    if (!nouveau.open(QIODevice::WriteOnly) || nouveau.write(contenu) != contenu.size() ||
-        !nouveau.commit())
+    if (!nouveau.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        nouveau.write(contenu) != contenu.size() || !nouveau.flush() ||
+        nouveau.error() != QFileDevice::NoError) {
+        nouveau.cancelWriting();
+        throw ErreurEcriture(chemin);
+    }
+    if (!nouveau.commit())
         throw ErreurEcriture(chemin);
 }
 

@@ -99,8 +99,9 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    Records charge() const {
-        FichierRecords fichier(chemin());
+    Records charge() const { return charge(chemin()); }
+    static Records charge(const QString& cheminFichier) {
+        FichierRecords fichier(cheminFichier);
         Records r;
         fichier.Charge_Records(r);
         return r;

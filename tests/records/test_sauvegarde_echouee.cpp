@@ -32,6 +32,9 @@ public:
     bool lectureSeule() const {
         return ::mount(nullptr, dossier_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
+    bool remonte(const char* options) const {
+        return ::mount(nullptr, dossier_.c_str(), nullptr, MS_REMOUNT, options) == 0;
+    }
 
 private:
     std::string dossier_;
@@ -102,6 +105,60 @@ TEST_F(SauvegardeEchouee, OnAFullDiskLeavesTheFileUnchangedAndNoTemporaryFile) {
     EXPECT_EQ(contenuSous(), Original);
     EXPECT_EQ(QDir(dossier() + "/sous").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"TAVREL.INI"});
+}
+
+TEST_F(SauvegardeEchouee, SucceedsAgainOnceTheFullDiskHasRoom) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    creeSous();
+    const MontageTmpfs montage(dossier() + "/sous", "size=64k");
+    if (!montage.monte())
+        GTEST_SKIP() << "this machine refuses to mount a tmpfs";
+    ecritSous(Original);
+    // Fill the disk with another file, as another program would.
+    {
+        QFile bourrage(dossier() + "/sous/bourrage");
+        ASSERT_TRUE(bourrage.open(QIODevice::WriteOnly));
+        const QByteArray bloc(4096, 'B');
+        while (bourrage.write(bloc) == bloc.size() && bourrage.flush()) {
+        }
+    }
+    sauveEtEchoue("ZED");
+    EXPECT_EQ(contenuSous(), Original);
+
+    ASSERT_TRUE(montage.remonte("size=1m"));
+    FichierRecords fichier(cheminSous());
+    Records r;
+    fichier.Charge_Records(r);
+    r.ScoreNormal = "120";
+    r.ChampionNormal = "ZED";
+    EXPECT_NO_THROW(fichier.Sauve_Records(r));
+    EXPECT_EQ(charge(cheminSous()), records("20", "AL", "120", "ZED", "ERROR", "ERROR"));
+}
+
+TEST_F(SauvegardeEchouee, InAFolderThatHasGoneFailsThenSucceedsOnceItIsBack) {
+    creeSous();
+    ecritSous(Original);
+    FichierRecords fichier(cheminSous());
+    Records r;
+    fichier.Charge_Records(r);
+    r.ScoreNormal = "110";
+    r.ChampionNormal = "ZOE";
+    const Records avant = r;
+
+    // The folder is moved away while the game runs (a removable disk, a renamed folder).
+    ASSERT_TRUE(QDir(dossier()).rename("sous", "ailleurs"));
+    EXPECT_THROW(fichier.Sauve_Records(r), ErreurEcriture);
+    EXPECT_EQ(r, avant);
+    EXPECT_FALSE(QFileInfo::exists(dossier() + "/sous"));
+    QFile ancien(dossier() + "/ailleurs/TAVREL.INI");
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), Original);
+    ancien.close();
+
+    ASSERT_TRUE(QDir(dossier()).rename("ailleurs", "sous"));
+    EXPECT_NO_THROW(fichier.Sauve_Records(r));
+    EXPECT_EQ(charge(cheminSous()), records("20", "AL", "110", "ZOE", "ERROR", "ERROR"));
 }
 
 // Root writes through permissions: these run the save as the user "nobody".

@@ -203,30 +203,32 @@ TEST_F(SauvegardeNonRoot, SucceedsWhenFileAndFolderAreWritable) {
     EXPECT_EQ(entreesDe(contenuSous(), "AUTRE"), (std::vector<Entree>{{"AUTRE", "Cle", "1"}}));
 }
 
-TEST_F(SauvegardeNonRoot, FailsOnAReadOnlyFileEvenInAWritableFolder) {
-    prepare(fs::perms(0777), fs::perms(0444));
+// Each case refuses the save to "nobody": the error names the file and the file is untouched.
+struct CasRefus {
+    const char* nom;
+    fs::perms dossier, fichier;
+};
+
+class SauvegardeRefusee : public SauvegardeNonRoot,
+                          public ::testing::WithParamInterface<CasRefus> {};
+
+TEST_P(SauvegardeRefusee, FailsWithTheErrorAndLeavesTheFileUnchanged) {
+    prepare(GetParam().dossier, GetParam().fichier);
     const Resultat resultat = sauveCommeNobody();
     EXPECT_EQ(resultat.code, 2) << resultat.erreur.toStdString();
     EXPECT_EQ(resultat.erreur.trimmed(), "Ne peut écrire dans " + cheminSous());
     EXPECT_EQ(contenuSous(), Original);
 }
 
-TEST_F(SauvegardeNonRoot, FailsInAFolderItCannotWriteEvenOnAWritableFile) {
-    prepare(fs::perms(0755), fs::perms(0666));
-    const Resultat resultat = sauveCommeNobody();
-    EXPECT_EQ(resultat.code, 2) << resultat.erreur.toStdString();
-    EXPECT_EQ(resultat.erreur.trimmed(), "Ne peut écrire dans " + cheminSous());
-    EXPECT_EQ(contenuSous(), Original);
-}
-
-// Writing it would lose the sections the game does not own, which it cannot read.
-TEST_F(SauvegardeNonRoot, FailsOnAFileItMayWriteButNotRead) {
-    prepare(fs::perms(0777), fs::perms(0222));
-    const Resultat resultat = sauveCommeNobody();
-    EXPECT_EQ(resultat.code, 2) << resultat.erreur.toStdString();
-    EXPECT_EQ(resultat.erreur.trimmed(), "Ne peut écrire dans " + cheminSous());
-    EXPECT_EQ(contenuSous(), Original);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SauvegardeRefusee,
+    ::testing::Values(CasRefus{"ReadOnlyFileInAWritableFolder", fs::perms(0777), fs::perms(0444)},
+                      CasRefus{"WritableFileInAFolderItCannotWrite", fs::perms(0755),
+                               fs::perms(0666)},
+                      // Writing it would lose the sections the game does not own, which it
+                      // cannot read.
+                      CasRefus{"FileItMayWriteButNotRead", fs::perms(0777), fs::perms(0222)}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 } // namespace
 } // namespace tavrel::test

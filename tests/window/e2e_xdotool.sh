@@ -22,31 +22,10 @@ cp "$jeu" "$work/tavrel"
 printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$work/TAVREL.INI"
 ini_avant="$(cat "$work/TAVREL.INI")"
 
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-    read -r -t 0.1 display <&3 || true
-    [ -n "$display" ] && break
-done
-[ -n "$display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
-export XDG_RUNTIME_DIR="$work"
-
-"$work/tavrel" >"$work/jeu.log" 2>&1 &
-jeu_pid=$!
-
-fenetre=""
-for _ in $(seq 100); do
-    fenetre="$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -1 || true)"
-    [ -n "$fenetre" ] && break
-    sleep 0.1
-done
-[ -n "$fenetre" ] || { echo "FAIL: no window"; cat "$work/jeu.log"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$fenetre")"
-X0=$X; Y0=$Y
-sleep 0.5
+# shellcheck source=../../tools/jeu_xvfb.sh
+. "$(dirname "$0")/../../tools/jeu_xvfb.sh"
+demarre_xvfb "$work"
+lance_jeu "$work/tavrel"
 
 # The colour of one pixel of the window, as #RRGGBB.
 ecran() { import -window root "$work/ecran.png" 2>/dev/null; }
@@ -63,17 +42,6 @@ attend_pixel() { # x y colour
     echo "FAIL: pixel $1,$2 is $(pixel "$1" "$2"), expected $3"
     return 1
 }
-# Centre of hole (row, column) and of palette peg k, in window coordinates.
-trou_x() { echo $((72 + 32 * ($2 - 1) + 11)); }
-trou_y() { echo $((374 - 28 * ($1 - 1) + 12)); }
-pion_x() { echo $((56 + 8 + 32 * ($1 - 1) + 14)); }
-pion_y() { echo $((409 + 13 + 17)); }
-glisse() { # peg row column
-    xdotool mousemove $((X0 + $(pion_x "$1"))) $((Y0 + $(pion_y "$1"))) mousedown 1 \
-        mousemove $((X0 + $(trou_x "$2" "$3") - 4)) $((Y0 + $(trou_y "$2" "$3"))) \
-        mousemove $((X0 + $(trou_x "$2" "$3"))) $((Y0 + $(trou_y "$2" "$3"))) mouseup 1
-}
-
 attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#C0C0C0" # row 1 open, empty
 glisse 1 1 1
 attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#FFFFFF"

@@ -59,7 +59,12 @@ void TTavrel::ShapeMouseDown(int ligne, int colonne) {
 }
 
 void TTavrel::mousePressEvent(QMouseEvent* e) {
-    // Any button empties an open hole; a press anywhere else has no effect.
+    // Any button empties an open hole; a press anywhere else has no effect. During a drag the
+    // other buttons do nothing; the dragged peg passes their presses on to us.
+    if (glisse_) {
+        e->accept();
+        return;
+    }
     if (const auto trou = trouOuvertSous(e->globalPosition()))
         ShapeMouseDown(trou->ligne, trou->colonne);
     e->accept();

@@ -8,7 +8,7 @@ PACKAGES=(
     libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils espeak-ng sox libpulse-dev
-    appstream desktop-file-utils clang libclang-rt-14-dev valgrind
+    appstream desktop-file-utils clang libclang-rt-14-dev valgrind libfontconfig-dev
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -22,9 +23,10 @@ namespace {
 
 QIcon iconeTavrel() {
     QIcon icone;
-    // The sizes a title bar and a task bar use; the larger ones only slow the start down.
+    // The sizes a title bar and a task bar use; the larger ones only slow the start down. The
+    // format is named: left to guess it, Qt loads every image plugin first.
     for (int taille : {16, 32, 48, 64})
-        icone.addFile(QStringLiteral(":/images/tavrel-%1.png").arg(taille), QSize(taille, taille));
+        icone.addPixmap(QPixmap(QStringLiteral(":/images/tavrel-%1.png").arg(taille), "PNG"));
     return icone;
 }
 

@@ -82,7 +82,7 @@ void TTavrel::construitPlateau() {
 
     auto* image = passif(new QLabel(this));
     image->setObjectName(QStringLiteral("Image1"));
-    const QPixmap titre(QStringLiteral(":/images/titre.bmp"));
+    const QPixmap titre(QStringLiteral(":/images/titre.bmp"), "BMP");
     image->setPixmap(titre);
     image->setGeometry(
         QRect(d::Image1.topLeft(), titre.isNull() ? d::Image1.size() : titre.size()));
@@ -223,7 +223,6 @@ void TTavrel::construitBoutons() {
     apropos->setTxtShadowClr(0x00007171);
     apropos->setFont(vclFont(QStringLiteral("Arial"), 13, true));
     apropos->setFontColor(0x0000BBBB);
-    apropos->setFocusPolicy(Qt::StrongFocus);
     connect(apropos, &GradBtn::clicked, this, &TTavrel::BtAproposClick);
     pile_.empile(apropos);
     suivant(apropos);

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds (scripts/build.sh) and runs every benchmark, then prints one Markdown table: the
+# machine first, then each measure. Start-up and peak memory are measured against a minimal Qt
+# Widgets window under an Xvfb of our own (-noreset, display chosen by Xvfb itself).
+# Environment: TAVREL_BUILD_DIR (build folder).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${TAVREL_BUILD_DIR:-$root/build}"
+"$root/scripts/build.sh" >&2
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# An X server of our own: -noreset so that each new client does not pay for a server reset.
+exec {fd}>"$work/display"
+Xvfb -displayfd "$fd" -noreset -nolisten tcp -screen 0 1024x768x24 2>"$work/xvfb.log" &
+xvfb_pid=$!
+exec {fd}>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=":$(head -n1 "$work/display")"
+
+# bench <name> <program> <platform> [arguments]: its CSV, header included, each line prefixed
+# with "<name>,", into results.
+bench() {
+    local name="$1" program="$build/bench/$2" platform="$3"
+    shift 3
+    [ -x "$program" ] || { echo "missing benchmark $program" >&2; exit 1; }
+    echo "running $name" >&2
+    DISPLAY="$display" QT_QPA_PLATFORM="$platform" "$program" --benchmark_format=csv "$@" \
+        2>>"$work/stderr.log" | sed "s|^|$name,|" >>"$work/results.csv"
+}
+
+: >"$work/results.csv"
+bench game game/bench_game offscreen --benchmark_min_time=0.2
+bench records records/bench_records offscreen --benchmark_min_time=0.2
+bench color_button controls/bench_color_button offscreen --benchmark_min_time=0.2
+bench grad_btn controls/bench_grad_btn offscreen --benchmark_min_time=0.2
+bench dr_label controls/bench_dr_label offscreen --benchmark_min_time=0.2
+bench sound media/bench_sound offscreen --benchmark_min_time=0.2
+bench fenetre window/bench_fenetre xcb --benchmark_min_time=0.2
+# 31 runs of each program, alternated (the benchmark's own iteration count).
+bench demarrage window/bench_demarrage xcb
+
+cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+mem="$(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)"
+echo "## Tavrel performance report"
+echo
+echo "Machine: $(nproc) CPU(s), ${cpu:-unknown CPU}, $mem memory; $(uname -sr); $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo
+awk -F, '
+function unq(s) { gsub(/"/, "", s); return s }
+function col(n) { return (n in idx) ? $(idx[n] + 1) : "" }
+function fmt(t, u) { return sprintf("%.3g %s", t, u == "" ? "ns" : u) }
+BEGIN {
+    print "| Measure | Benchmark | Median / time | Notes |"
+    print "|---|---|---|---|"
+}
+# Each program'"'"'s header names its columns (counters differ between programs).
+$2 == "name" { delete idx; for (i = 2; i <= NF; ++i) idx[unq($i)] = i - 1; next }
+{
+    prog = $1; name = unq($2)
+    what = name
+    if (prog == "game" && name ~ /^TestCouleurs/) what = "Scoring one row (TestCouleurs)"
+    else if (prog == "game" && name ~ /PartieEntiere/) {
+        n = name; sub(/.*longueur:/, "", n)
+        lvl = n == 4 ? "FACILE" : n == 5 ? "NORMAL" : "DIFFICILE"
+        what = "Whole game of 12 rows, level " lvl
+    }
+    else if (prog == "color_button" && name ~ /BM_PaintCommandButton\/0/) what = "Colour button paint (up)"
+    else if (prog == "color_button" && name ~ /BM_PaintCommandButton\/1/) what = "Colour button paint (down)"
+    else if (prog == "color_button" && name ~ /BM_PaintCommandButton\/2/) what = "Colour button paint (focused)"
+    else if (prog == "color_button" && name ~ /BM_PaintCommandButton\/3/) what = "Colour button paint (disabled)"
+    else if (prog == "color_button") what = "Colour button press and release repaints"
+    else if (prog == "grad_btn" && name ~ /BM_FacePaint/) {
+        s = name; sub(/.*style:/, "", s)
+        what = "Gradient button face paint, style " s
+    }
+    else if (prog == "grad_btn") what = "About button paint (A propos de Tavrel)"
+    else if (prog == "dr_label" && name ~ /BM_PaintChampionCaption/) what = "Shadow label paint (champion caption)"
+    else if (prog == "dr_label") what = "Shadow label widget render"
+    else if (prog == "fenetre" && name ~ /RepaintComplet/) what = "Full window repaint"
+    else if (prog == "fenetre" && name ~ /DeposeQuiCompleteUneLigne/) what = "Drop completing a row, with its repaint"
+    else if (prog == "records") what = "Records file: " name
+    else if (prog == "sound") what = "Sound: " name
+    if (col("error_occurred") == "true") { print "| " what " | " name " | failed | " unq(col("error_message")) " |"; next }
+    if (prog == "demarrage") {
+        printf "| Start-up to the first painted frame (median of %d runs each, alternated, Xvfb) | %s | %.1f ms vs %.1f ms minimal window | ratio %.2f |\n", col("iterations"), name, col("tavrel_ms"), col("minimal_ms"), col("ratio")
+        printf "| Peak resident memory at the first frame (VmHWM) | %s | %.1f MiB vs %.1f MiB minimal window | ratio %.2f |\n", name, col("tavrel_pic_kio") / 1024, col("minimal_pic_kio") / 1024, col("ratio_pic")
+        next
+    }
+    print "| " what " | " name " | " fmt(col("real_time"), col("time_unit")) " |  |"
+}' "$work/results.csv"

@@ -1,0 +1,49 @@
+#include "Programme.h"
+
+#include <QCoreApplication>
+
+namespace tavrel {
+
+namespace {
+
+FichierRecords fichierRecords(const QString& chemin) {
+    return chemin.isEmpty() ? FichierRecords() : FichierRecords(chemin);
+}
+
+} // namespace
+
+Programme::Programme(const QString& cheminRecords)
+    : effets_(son_), fichier_(fichierRecords(cheminRecords)), fenetre_({effets_, fichier_, {}}) {
+    installeTouchesAide(aide_);
+    fenetre_.setAide(&aide_);
+    QObject::connect(&fenetre_, &TTavrel::fini, [] { QCoreApplication::exit(0); });
+    // Queued: the first frame reaches the screen before any of this is done. Nothing can use
+    // the dialogs before then: they open only from a click on the painted window or after a
+    // won game.
+    QObject::connect(
+        &fenetre_, &TTavrel::premiereImage, &fenetre_, [this] { creeDialogues(); },
+        Qt::QueuedConnection);
+    QObject::connect(&fenetre_, &TTavrel::premiereImage, &son_, &SoundService::demarre,
+                     Qt::QueuedConnection);
+}
+
+Programme::~Programme() {
+    // The dialogs go before the window that refers to them.
+    effets_.setChampion(nullptr);
+    fenetre_.setAPropos(nullptr);
+}
+
+void Programme::montre() {
+    fenetre_.show();
+}
+
+void Programme::creeDialogues() {
+    if (dialoguesCrees())
+        return;
+    apropos_ = std::make_unique<TAboutBox>();
+    champion_ = std::make_unique<TChampion>();
+    fenetre_.setAPropos(apropos_.get());
+    effets_.setChampion(champion_.get());
+}
+
+} // namespace tavrel

@@ -25,18 +25,19 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=":$(head -n1 "$work/display")"
 
-# bench <name> <program> <platform> [arguments]: its CSV, header included, each line prefixed
-# with "<name>,", into results.
+# bench <name> <program> <platform> [arguments]: its results, as JSON, into <name>.json.
+order=()
 bench() {
     local name="$1" program="$build/bench/$2" platform="$3"
     shift 3
     [ -x "$program" ] || { echo "missing benchmark $program" >&2; exit 1; }
     echo "running $name" >&2
-    DISPLAY="$display" QT_QPA_PLATFORM="$platform" "$program" --benchmark_format=csv "$@" \
-        2>>"$work/stderr.log" | sed "s|^|$name,|" >>"$work/results.csv"
+    DISPLAY="$display" QT_QPA_PLATFORM="$platform" "$program" "--benchmark_out=$work/$name.json" \
+        --benchmark_out_format=json "$@" >/dev/null 2>>"$work/stderr.log" ||
+        { echo "$name failed:" >&2; tail -n 20 "$work/stderr.log" >&2; exit 1; }
+    order+=("$work/$name.json")
 }
 
-: >"$work/results.csv"
 bench game game/bench_game offscreen --benchmark_min_time=0.2
 bench records records/bench_records offscreen --benchmark_min_time=0.2
 bench color_button controls/bench_color_button offscreen --benchmark_min_time=0.2
@@ -53,18 +54,35 @@ echo "## Tavrel performance report"
 echo
 echo "Machine: $(nproc) CPU(s), ${cpu:-unknown CPU}, $mem memory; $(uname -sr); $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
-awk -F, '
+awk '
 function unq(s) { gsub(/"/, "", s); return s }
-function col(n) { return (n in idx) ? $(idx[n] + 1) : "" }
-function fmt(t, u) { return sprintf("%.3g %s", t, u == "" ? "ns" : u) }
+function col(n) { return (n in v) ? v[n] : "" }
+# A time in the unit that keeps it between 1 and 1000.
+function fmt(t, u,    i, n, unites) {
+    t += 0
+    n = split("ns us ms s", unites, " ")
+    for (i = 1; i <= n && unites[i] != (u == "" ? "ns" : u); ++i) {}
+    for (; t >= 1000 && i < n; ++i) t /= 1000
+    return sprintf("%.3g %s", t, unites[i])
+}
 BEGIN {
     print "| Measure | Benchmark | Median / time | Notes |"
     print "|---|---|---|---|"
 }
-# Each program'"'"'s header names its columns (counters differ between programs).
-$2 == "name" { delete idx; for (i = 2; i <= NF; ++i) idx[unq($i)] = i - 1; next }
-{
-    prog = $1; name = unq($2)
+# One benchmark per object of the "benchmarks" array, one "key": value per line.
+FNR == 1 { prog = FILENAME; sub(/.*\//, "", prog); sub(/\.json$/, "", prog); dans = 0 }
+/"benchmarks": \[/ { dans = 1; next }
+!dans { next }
+/^ *\{ *$/ { delete v; next }
+/^ *"[^"]+": / {
+    cle = $0; sub(/^ *"/, "", cle); sub(/".*/, "", cle)
+    val = $0; sub(/^ *"[^"]+": */, "", val); sub(/,$/, "", val)
+    v[cle] = unq(val)
+    next
+}
+/^ *\},? *$/ && ("name" in v) { ligne(); delete v }
+function ligne() {
+    name = v["name"]
     what = name
     if (prog == "game" && name ~ /^TestCouleurs/) what = "Scoring one row (TestCouleurs)"
     else if (prog == "game" && name ~ /PartieEntiere/) {
@@ -79,7 +97,8 @@ $2 == "name" { delete idx; for (i = 2; i <= NF; ++i) idx[unq($i)] = i - 1; next 
     else if (prog == "color_button") what = "Colour button press and release repaints"
     else if (prog == "grad_btn" && name ~ /BM_FacePaint/) {
         s = name; sub(/.*style:/, "", s)
-        what = "Gradient button face paint, style " s
+        split("gsHorizontal gsVertical gsElliptic gsRectangle gsVertCenter gsHorizCenter", st, " ")
+        what = "Gradient button face paint, " st[s + 1]
     }
     else if (prog == "grad_btn") what = "About button paint (A propos de Tavrel)"
     else if (prog == "dr_label" && name ~ /BM_PaintChampionCaption/) what = "Shadow label paint (champion caption)"
@@ -88,11 +107,11 @@ $2 == "name" { delete idx; for (i = 2; i <= NF; ++i) idx[unq($i)] = i - 1; next 
     else if (prog == "fenetre" && name ~ /DeposeQuiCompleteUneLigne/) what = "Drop completing a row, with its repaint"
     else if (prog == "records") what = "Records file: " name
     else if (prog == "sound") what = "Sound: " name
-    if (col("error_occurred") == "true") { print "| " what " | " name " | failed | " unq(col("error_message")) " |"; next }
+    if (col("error_occurred") == "true") { print "| " what " | " name " | failed | " col("error_message") " |"; return }
     if (prog == "demarrage") {
         printf "| Start-up to the first painted frame (median of %d runs each, alternated, Xvfb) | %s | %.1f ms vs %.1f ms minimal window | ratio %.2f |\n", col("iterations"), name, col("tavrel_ms"), col("minimal_ms"), col("ratio")
         printf "| Peak resident memory at the first frame (VmHWM) | %s | %.1f MiB vs %.1f MiB minimal window | ratio %.2f |\n", name, col("tavrel_pic_kio") / 1024, col("minimal_pic_kio") / 1024, col("ratio_pic")
-        next
+        return
     }
     print "| " what " | " name " | " fmt(col("real_time"), col("time_unit")) " |  |"
-}' "$work/results.csv"
+}' "${order[@]}"

@@ -6,8 +6,20 @@
 #include <QDeadlineTimer>
 
 #include <utility>
+#include <vector>
 
 namespace tavrel {
+
+namespace {
+
+// Sound threads stuck in a server that never answers, kept until the process ends. The list
+// is never destroyed: destroying a thread that still runs would abort the exit.
+std::vector<std::unique_ptr<SoundThread>>& threadsEnAttente() {
+    static auto* threads = new std::vector<std::unique_ptr<SoundThread>>();
+    return *threads;
+}
+
+} // namespace
 
 SoundService::SoundService(QObject* parent)
     : SoundService(&SoundOutputQt::make, kWaitMargin, parent) {}
@@ -25,8 +37,8 @@ SoundService::~SoundService() {
     if (!thread_->wait(QDeadlineTimer(kShutdownWait.count()))) {
         // The thread is held inside Qt Multimedia by a server that does not answer. Waiting
         // for it would freeze the program's exit, and a running QThread must not be
-        // destroyed: leave it, with the mailbox it shares, to the end of the process.
-        (void)thread_.release();
+        // destroyed: park it, with the mailbox it shares, until the end of the process.
+        threadsEnAttente().push_back(std::move(thread_));
     }
 }
 

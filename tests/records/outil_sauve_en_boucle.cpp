@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     tavrel::FichierRecords fichier(QString::fromLocal8Bit(argv[1]));
     tavrel::Records r;
     fichier.Charge_Records(r);
-    std::cout << "pret" << std::endl;
+    bool pret = false;
     // Every process starts at a round of its own, so each one changes the file.
     for (unsigned tour = std::random_device{}() % 100000;; ++tour) {
         const std::string score = "120";
@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
         } catch (const tavrel::ErreurEcriture& erreur) {
             std::cerr << erreur.what() << '\n';
             return 2;
+        }
+        // The test times its kill from the first whole save.
+        if (!pret) {
+            std::cout << "pret" << std::endl;
+            pret = true;
         }
     }
 }

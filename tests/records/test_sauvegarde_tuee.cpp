@@ -36,7 +36,7 @@ TEST_F(SauvegardeTuee, KilledAtAnyMomentLeavesOneWholeSave) {
         QProcess sauveur;
         sauveur.start(TAVREL_OUTIL_SAUVE_EN_BOUCLE, {chemin()});
         ASSERT_TRUE(sauveur.waitForStarted(5000));
-        ASSERT_TRUE(sauveur.waitForReadyRead(5000)) << "the saving process did not start saving";
+        ASSERT_TRUE(sauveur.waitForReadyRead(10000)) << "the saving process made no save";
         const int attente = attenteUs(hasard);
         std::this_thread::sleep_for(std::chrono::microseconds(attente));
         sauveur.kill(); // SIGKILL: no chance to finish the save in progress

@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# One command from a fresh Debian 12 machine: installs what is missing, builds, runs every test.
+# One command from a fresh Debian 12 machine: installs what is missing, builds, runs every test,
+# then runs every test again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The records-file fuzzer runs over its corpus as one of the tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
+
+echo "== Tests"
 "$root/scripts/build.sh"
 ctest --test-dir "${TAVREL_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)" "$@"
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+asan="$root/build-asan"
+TAVREL_BUILD_DIR="$asan" "$root/scripts/build.sh" -DTAVREL_SANITIZE=ON -DTAVREL_BUILD_BENCHMARKS=OFF
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" --timeout 600 "$@"

@@ -8,7 +8,7 @@ if [ ! -f "$manifest" ]; then
     echo "No install manifest at $manifest: nothing to remove." >&2
     exit 1
 fi
-while IFS= read -r f; do
+while IFS= read -r f || [ -n "$f" ]; do
     case "$(basename "$f")" in
         TAVREL.INI) continue ;;
     esac

@@ -5,6 +5,11 @@ include(GNUInstallDirs)
 if(TARGET tavrel)
     install(TARGETS tavrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# The sound back-end module, which the game looks for in ../lib/tavrel from its own folder
+# (always "lib": the game's own folder, not the system's multiarch one).
+if(TARGET tavrel_sound_qt)
+    install(TARGETS tavrel_sound_qt LIBRARY DESTINATION lib/tavrel)
+endif()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tavrel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/io.github.tavrel.Tavrel.metainfo.xml

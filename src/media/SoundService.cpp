@@ -1,6 +1,6 @@
 #include "SoundService.h"
 
-#include "SoundOutputQt.h"
+#include "SoundBackend.h"
 #include "SoundThread.h"
 
 #include <QDeadlineTimer>
@@ -22,7 +22,7 @@ std::vector<std::unique_ptr<SoundThread>>& threadsEnAttente() {
 } // namespace
 
 SoundService::SoundService(QObject* parent)
-    : SoundService(&SoundOutputQt::make, kWaitMargin, parent) {}
+    : SoundService(soundBackendFactory(), kWaitMargin, parent) {}
 
 SoundService::SoundService(SoundOutputFactory factory, std::chrono::milliseconds waitMargin,
                            QObject* parent)

@@ -29,6 +29,7 @@ public:
     // How long the destructor gives the sound thread to finish.
     static constexpr std::chrono::milliseconds kShutdownWait{500};
 
+    // Cues through the sound back-end module, which the sound thread loads (SoundBackend).
     explicit SoundService(QObject* parent = nullptr);
     // For tests: another output, another margin.
     SoundService(SoundOutputFactory factory, std::chrono::milliseconds waitMargin,

@@ -105,9 +105,11 @@ bool SoundOutputQt::play(const Wave& wave, Ended ended) {
     // The sink tells it has run dry late (about a second late with PulseAudio) or early (with
     // samples still queued in the server): the end is the cue's length after its start, plus
     // what the server had queued ahead of it.
+    // (Reckoned here from the bytes: the module has the wave's fields but not its functions.)
     const qint64 bytesPerSecond = qint64(wave.format.sampleRate) * wave.format.blockAlign;
+    const auto length = std::chrono::milliseconds(wave.samples.size() * 1000 / bytesPerSecond);
     const auto queued = std::chrono::milliseconds(sink_->bufferSize() * 1000 / bytesPerSecond);
-    tail_.start(std::chrono::duration_cast<std::chrono::milliseconds>(wave.duration()) + queued);
+    tail_.start(length + queued);
     return true;
 }
 

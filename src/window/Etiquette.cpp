@@ -14,7 +14,8 @@ Etiquette::Etiquette(const QString& caption, const QFont& police, const QColor& 
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     setCouleur(couleur);
-    resize(tailleCaption(caption));
+    // Not measured here: the window places every label itself, and measuring would match the
+    // font of the hidden counts before the first frame for nothing.
 }
 
 QSize Etiquette::tailleCaption(const QString& caption) const {

@@ -1,5 +1,6 @@
 #pragma once
-// A label of the board: transparent, one font and colour, sized to its caption.
+// A label of the board: transparent, one font and colour; placed by its owner, then sized to
+// each new caption.
 
 #include <QLabel>
 

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     app.setProperty("helpFile", tavrel::Aide::fichier());
-    polices.attends();
+    polices.remplitBaseQt(); // while the program is built
     QTemporaryDir dossier;
 
     tavrel::Programme programme(dossier.filePath(QStringLiteral("TAVREL.INI")));
@@ -31,5 +31,7 @@ int main(int argc, char** argv) {
         temoin.signale();
     });
     programme.montre();
-    return app.exec();
+    const int code = app.exec();
+    polices.attends();
+    return code;
 }

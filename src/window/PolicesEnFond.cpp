@@ -1,5 +1,8 @@
 #include "PolicesEnFond.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
 namespace tavrel {
@@ -8,14 +11,19 @@ namespace tavrel {
 PolicesEnFond::PolicesEnFond() : fil_([this] { lue_ = FcInit() == FcTrue; }) {}
 
 PolicesEnFond::~PolicesEnFond() {
-    if (fil_.joinable())
-        fil_.join();
+    attends();
 }
 
 bool PolicesEnFond::attends() {
     if (fil_.joinable())
         fil_.join();
     return lue_;
+}
+
+void PolicesEnFond::remplitBaseQt() {
+    attends();
+    // Every function of QFontDatabase is thread-safe; the first one lists the system's fonts.
+    fil_ = std::thread([] { (void)QFontDatabase::families(); });
 }
 
 } // namespace tavrel

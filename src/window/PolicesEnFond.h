@@ -1,7 +1,9 @@
 #pragma once
-// Reads the system's font configuration on a thread of its own while the application connects
-// to the display: the first text the window measures would otherwise wait for it, and every
-// caption of the board is text. Made before the QApplication, joined before the first font.
+// Font work done on a thread of its own while the main thread does something else: first the
+// system's font configuration, read while the application connects to the display (made before
+// the QApplication, joined before the first font); then Qt's list of the system's fonts, filled
+// while the window is built (the first text measured or drawn waits for it, under Qt's lock).
+// Every caption of the board is text, and both would otherwise hold up the first frame.
 
 #include <thread>
 
@@ -14,8 +16,12 @@ public:
     PolicesEnFond(const PolicesEnFond&) = delete;
     PolicesEnFond& operator=(const PolicesEnFond&) = delete;
 
-    // Returns once the configuration is read; true if it could be.
+    // Returns once the work under way is done; true if the configuration could be read.
     bool attends();
+
+    // Once the QApplication exists and the configuration is read: fills Qt's font database.
+    // Join with attends() before the QApplication goes.
+    void remplitBaseQt();
 
 private:
     std::thread fil_;

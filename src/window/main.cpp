@@ -11,9 +11,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     app.setProperty("helpFile", tavrel::Aide::fichier());
-    polices.attends();
+    polices.remplitBaseQt(); // while the program is built
 
     tavrel::Programme programme; // TAVREL.INI beside the executable
     programme.montre();
-    return app.exec();
+    const int code = app.exec();
+    polices.attends(); // before the application goes
+    return code;
 }

@@ -1,5 +1,6 @@
 // What Joue_Son costs the user-interface thread: the time from the call of a background cue to
 // its return, with no sound server at all and with an output that only takes note.
+#include "SoundBackend.h"
 #include "SoundOutput.h"
 #include "SoundService.h"
 
@@ -40,18 +41,26 @@ void runBackgroundCues(benchmark::State& state, SoundService& sons) {
     }
 }
 
+// The real back-end, loaded from the build's module folder (a benchmark program does not sit
+// where the game looks for it).
+SoundOutputFactory moduleDuBuild() {
+    auto backend = std::make_shared<SoundBackend>(QStringList{TAVREL_SOUND_MODULE_DIR});
+    return [backend] { return backend->make(); };
+}
+
+constexpr std::chrono::milliseconds MargeAttente(1500);
+
 void BM_BackgroundCueWithNoSoundServer(benchmark::State& state) {
     QTemporaryDir folder;
     qputenv("PULSE_SERVER", ("unix:" + folder.filePath("none")).toLocal8Bit());
-    SoundService sons;
+    SoundService sons(moduleDuBuild(), MargeAttente);
     runBackgroundCues(state, sons);
 }
 BENCHMARK(BM_BackgroundCueWithNoSoundServer)->Unit(benchmark::kMicrosecond);
 
 void BM_BackgroundCueWithACountingOutput(benchmark::State& state) {
     std::atomic<long> played{0};
-    SoundService sons([&played] { return std::make_unique<CountingOutput>(played); },
-                      std::chrono::milliseconds(1500));
+    SoundService sons([&played] { return std::make_unique<CountingOutput>(played); }, MargeAttente);
     runBackgroundCues(state, sons);
     state.counters["played"] = double(played.load());
 }
@@ -61,7 +70,7 @@ void BM_FirstCueOfARun(benchmark::State& state) {
     QTemporaryDir folder;
     qputenv("PULSE_SERVER", ("unix:" + folder.filePath("none")).toLocal8Bit());
     for (auto _ : state) {
-        SoundService sons;
+        SoundService sons(moduleDuBuild(), MargeAttente);
         const auto start = std::chrono::steady_clock::now();
         sons.Joue_Son("BONJOUR", false);
         state.SetIterationTime(

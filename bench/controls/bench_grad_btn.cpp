@@ -66,11 +66,3 @@ void BM_AboutButtonPaint(benchmark::State& state) {
 BENCHMARK(BM_AboutButtonPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

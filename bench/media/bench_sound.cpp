@@ -80,11 +80,3 @@ void BM_FirstCueOfARun(benchmark::State& state) {
 BENCHMARK(BM_FirstCueOfARun)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

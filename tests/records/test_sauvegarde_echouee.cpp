@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include <filesystem>
+#include <memory>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -59,14 +60,38 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
     }
 
+    // The folder `sous` on a tmpfs of its own holding the original file; null (and the test
+    // skipped) where no tmpfs can be mounted.
+    std::unique_ptr<MontageTmpfs> monteSous(const char* options) const {
+        if (::geteuid() != 0) {
+            [] { GTEST_SKIP() << "mounting a tmpfs needs root"; }();
+            return nullptr;
+        }
+        creeSous();
+        auto montage = std::make_unique<MontageTmpfs>(dossier() + "/sous", options);
+        if (!montage->monte()) {
+            [] { GTEST_SKIP() << "this machine refuses to mount a tmpfs"; }();
+            return nullptr;
+        }
+        ecritSous(Original);
+        return montage;
+    }
+
+    // Loads the records file of `sous` and beats the "NORMAL" record in memory.
+    static Records chargeEtBatNormal(FichierRecords& fichier, const std::string& score,
+                                     const std::string& champion) {
+        Records r;
+        fichier.Charge_Records(r);
+        r.ScoreNormal = score;
+        r.ChampionNormal = champion;
+        return r;
+    }
+
     // Loads, beats the "NORMAL" record with `champion`, saves; expects the save to fail.
     void sauveEtEchoue(const std::string& champion) const {
         FichierRecords fichier(cheminSous());
-        Records r;
-        fichier.Charge_Records(r);
-        EXPECT_EQ(r, records("20", "AL", "ERROR", "ERROR", "ERROR", "ERROR"));
-        r.ScoreNormal = "120";
-        r.ChampionNormal = champion;
+        Records r = chargeEtBatNormal(fichier, "120", champion);
+        EXPECT_EQ(r, records("20", "AL", "120", champion, "ERROR", "ERROR"));
         const Records avant = r;
         try {
             fichier.Sauve_Records(r);
@@ -81,26 +106,18 @@ protected:
 };
 
 TEST_F(SauvegardeEchouee, OnAReadOnlyFolderAndFileLeavesTheFileUnchanged) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a read-only tmpfs needs root";
-    creeSous();
-    const MontageTmpfs montage(dossier() + "/sous", "size=1m");
-    if (!montage.monte())
-        GTEST_SKIP() << "this machine refuses to mount a tmpfs";
-    ecritSous(Original);
-    ASSERT_TRUE(montage.lectureSeule());
+    const auto montage = monteSous("size=1m");
+    if (!montage)
+        return;
+    ASSERT_TRUE(montage->lectureSeule());
     sauveEtEchoue("ZED");
     EXPECT_EQ(contenuSous(), Original);
 }
 
 TEST_F(SauvegardeEchouee, OnAFullDiskLeavesTheFileUnchangedAndNoTemporaryFile) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a small tmpfs needs root";
-    creeSous();
-    const MontageTmpfs montage(dossier() + "/sous", "size=64k");
-    if (!montage.monte())
-        GTEST_SKIP() << "this machine refuses to mount a tmpfs";
-    ecritSous(Original);
+    const auto montage = monteSous("size=64k");
+    if (!montage)
+        return;
     sauveEtEchoue(std::string(1 << 20, 'X'));
     EXPECT_EQ(contenuSous(), Original);
     EXPECT_EQ(QDir(dossier() + "/sous").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -108,13 +125,9 @@ TEST_F(SauvegardeEchouee, OnAFullDiskLeavesTheFileUnchangedAndNoTemporaryFile) {
 }
 
 TEST_F(SauvegardeEchouee, SucceedsAgainOnceTheFullDiskHasRoom) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a small tmpfs needs root";
-    creeSous();
-    const MontageTmpfs montage(dossier() + "/sous", "size=64k");
-    if (!montage.monte())
-        GTEST_SKIP() << "this machine refuses to mount a tmpfs";
-    ecritSous(Original);
+    const auto montage = monteSous("size=64k");
+    if (!montage)
+        return;
     // Fill the disk with another file, as another program would.
     {
         QFile bourrage(dossier() + "/sous/bourrage");
@@ -126,12 +139,9 @@ TEST_F(SauvegardeEchouee, SucceedsAgainOnceTheFullDiskHasRoom) {
     sauveEtEchoue("ZED");
     EXPECT_EQ(contenuSous(), Original);
 
-    ASSERT_TRUE(montage.remonte("size=1m"));
+    ASSERT_TRUE(montage->remonte("size=1m"));
     FichierRecords fichier(cheminSous());
-    Records r;
-    fichier.Charge_Records(r);
-    r.ScoreNormal = "120";
-    r.ChampionNormal = "ZED";
+    Records r = chargeEtBatNormal(fichier, "120", "ZED");
     EXPECT_NO_THROW(fichier.Sauve_Records(r));
     EXPECT_EQ(charge(cheminSous()), records("20", "AL", "120", "ZED", "ERROR", "ERROR"));
 }
@@ -140,10 +150,7 @@ TEST_F(SauvegardeEchouee, InAFolderThatHasGoneFailsThenSucceedsOnceItIsBack) {
     creeSous();
     ecritSous(Original);
     FichierRecords fichier(cheminSous());
-    Records r;
-    fichier.Charge_Records(r);
-    r.ScoreNormal = "110";
-    r.ChampionNormal = "ZOE";
+    Records r = chargeEtBatNormal(fichier, "110", "ZOE");
     const Records avant = r;
 
     // The folder is moved away while the game runs (a removable disk, a renamed folder).

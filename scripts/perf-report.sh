@@ -110,6 +110,7 @@ function ligne() {
     if (col("error_occurred") == "true") { print "| " what " | " name " | failed | " col("error_message") " |"; return }
     if (prog == "demarrage") {
         printf "| Start-up to the first painted frame (median of %d runs each, alternated, Xvfb) | %s | %.1f ms vs %.1f ms minimal window | ratio %.2f |\n", col("iterations"), name, col("tavrel_ms"), col("minimal_ms"), col("ratio")
+        printf "| Start-up against the same minimal window painting one caption | %s | %.1f ms vs %.1f ms | ratio %.2f |\n", name, col("tavrel_ms"), col("minimal_texte_ms"), col("ratio_texte")
         printf "| Peak resident memory at the first frame (VmHWM) | %s | %.1f MiB vs %.1f MiB minimal window | ratio %.2f |\n", name, col("tavrel_pic_kio") / 1024, col("minimal_pic_kio") / 1024, col("ratio_pic")
         return
     }

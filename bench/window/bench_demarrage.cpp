@@ -1,6 +1,7 @@
 // Start-up of the game against a minimal Qt Widgets window of the same size: each is started as
 // a fresh process, in turn, as many times as asked, and timed from its start to the report of
-// its first painted frame. Medians of both, their ratio, and the peak resident memory of both.
+// its first painted frame. Medians of both, their ratio, and the peak resident memory of both;
+// also the ratio against the same window painting one caption, the fixed cost of showing text.
 // Run it on a display of its own (X with -noreset): absolute times drift between runs on a
 // shared machine, the ratio much less.
 #include <QCoreApplication>
@@ -25,11 +26,11 @@ struct Mesure {
 };
 
 // One run: milliseconds from starting the process to its "peint" line, and the peak it reports.
-Mesure demarre(const QString& programme) {
+Mesure demarre(const QString& programme, const QStringList& arguments = {}) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const auto debut = std::chrono::steady_clock::now();
-    p.start(programme, {});
+    p.start(programme, arguments);
     while (p.state() != QProcess::NotRunning && !p.canReadLine())
         p.waitForReadyRead(5000);
     // "peint <steady clock of the frame, ns> <peak KiB>"; the clock is the same across processes.
@@ -56,12 +57,14 @@ void BM_DemarrageContreFenetreMinimale(benchmark::State& state) {
         demarre(minimal);
         demarre(tavrel);
     }
-    std::vector<double> tMs, mMs, tKio, mKio;
+    const QStringList texte{QStringLiteral("--texte")};
+    std::vector<double> tMs, mMs, tKio, mKio, xMs;
     try {
         for (auto _ : state) {
             // Alternated, so that a slow spell of the machine falls on both.
             const Mesure m = demarre(minimal);
             const Mesure t = demarre(tavrel);
+            xMs.push_back(demarre(minimal, texte).ms);
             mMs.push_back(m.ms);
             mKio.push_back(m.pointeKio);
             tMs.push_back(t.ms);
@@ -75,6 +78,8 @@ void BM_DemarrageContreFenetreMinimale(benchmark::State& state) {
     state.counters["tavrel_ms"] = mediane(tMs);
     state.counters["minimal_ms"] = mediane(mMs);
     state.counters["ratio"] = mediane(tMs) / mediane(mMs);
+    state.counters["minimal_texte_ms"] = mediane(xMs);
+    state.counters["ratio_texte"] = mediane(tMs) / mediane(xMs);
     state.counters["tavrel_pic_kio"] = mediane(tKio);
     state.counters["minimal_pic_kio"] = mediane(mKio);
     state.counters["ratio_pic"] = mediane(tKio) / mediane(mKio);

@@ -105,7 +105,12 @@ function ligne() {
     else if (prog == "dr_label") what = "Shadow label widget render"
     else if (prog == "fenetre" && name ~ /RepaintComplet/) what = "Full window repaint"
     else if (prog == "fenetre" && name ~ /DeposeQuiCompleteUneLigne/) what = "Drop completing a row, with its repaint"
+    else if (prog == "records" && name ~ /Charge/) what = "Records file: one load"
+    else if (prog == "records" && name ~ /Sauve/) what = "Records file: one save (written, synced, moved over the old one)"
     else if (prog == "records") what = "Records file: " name
+    else if (prog == "sound" && name ~ /NoSoundServer/) what = "Joue_Son in the background with no sound server: time to return"
+    else if (prog == "sound" && name ~ /CountingOutput/) what = "Joue_Son in the background, counting output: time to return"
+    else if (prog == "sound" && name ~ /FirstCue/) what = "First Joue_Son of a run (starts the sound thread): time to return"
     else if (prog == "sound") what = "Sound: " name
     if (col("error_occurred") == "true") { print "| " what " | " name " | failed | " col("error_message") " |"; return }
     if (prog == "demarrage") {

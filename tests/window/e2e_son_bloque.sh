@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The built game with a sound server that accepts the connection and then never answers (a
+# PulseAudio stopped with SIGSTOP while the game runs): the game must keep answering the pointer
+# and Quitter must end it within the farewell's length and a short margin.
+# Usage: e2e_son_bloque.sh <tavrel executable> <sound module>
+set -uo pipefail
+jeu="$1"
+module="$2"
+ici="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../media/sound_server_lib.sh
+. "$ici/../media/sound_server_lib.sh"
+# shellcheck source=../../tools/jeu_xvfb.sh
+. "$ici/../../tools/jeu_xvfb.sh"
+for outil in Xvfb xdotool import; do
+    command -v "$outil" >/dev/null || skip "$outil is not installed"
+done
+
+start_server
+# A scratch install: the game, its sound module where it looks for it, its records file.
+mkdir -p "$dir/bin" "$dir/lib/tavrel"
+cp "$jeu" "$dir/bin/tavrel"
+cp "$module" "$dir/lib/tavrel/"
+printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$dir/bin/TAVREL.INI"
+
+demarre_xvfb "$dir" || fail "Xvfb did not start"
+pids+=("$xvfb_pid")
+lance_jeu "$dir/bin/tavrel" || fail "the game did not show its window"
+pids+=("$jeu_pid")
+
+# The game is connected to the server (its greeting went there) before the server stops.
+connecte=""
+for _ in $(seq 50); do
+    if pactl list clients 2>/dev/null | grep -q 'application.process.binary = "tavrel"'; then
+        connecte=1
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$connecte" ] || fail "the game never connected to the sound server"
+kill -STOP "$server"
+echo "sound server stopped"
+
+pixel() {
+    import -window root "$dir/ecran.png" 2>/dev/null
+    convert "$dir/ecran.png" -crop "1x1+$((X0 + $1))+$((Y0 + $2))" txt:- 2>/dev/null |
+        grep -v '^#' | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr 'a-f' 'A-F'
+}
+attend_pixel() { # x y colour
+    for _ in $(seq 20); do
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        sleep 0.1
+    done
+    fail "pixel $1,$2 is $(pixel "$1" "$2"), expected $3: the game does not answer"
+}
+
+# Five drops on row 1: each shows at once, and the full row is scored with the server stopped.
+couleurs=("#FFFFFF" "#FFFF00" "#008000" "#FF0000" "#000080")
+for c in 1 2 3 4 5; do
+    glisse "$c" 1 "$c"
+    attend_pixel "$(trou_x 1 "$c")" "$(trou_y 1 "$c")" "${couleurs[$((c - 1))]}"
+done
+echo "five drops shown while the sound server is stopped"
+if [ "$(xdotool search --onlyvisible --name '^Tavrel$' | wc -l)" -gt 1 ]; then
+    xdotool key Return; sleep 0.5; xdotool key Return; sleep 0.5
+else
+    attend_pixel "$(trou_x 2 1)" "$(trou_y 2 1)" "#C0C0C0"
+    echo "row 2 opened"
+fi
+
+# Quitter: saved, farewell waited for at most its length (0.63 s) and 2 s, then the end.
+debut=$(date +%s%N)
+xdotool mousemove $((X0 + 488 + 60)) $((Y0 + 424 + 12)) click 1
+for _ in $(seq 100); do
+    kill -0 "$jeu_pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$jeu_pid" 2>/dev/null && fail "the game is still running 5 s after Quitter"
+duree_ms=$((($(date +%s%N) - debut) / 1000000))
+wait "$jeu_pid" || fail "the game ended with an error"
+[ "$duree_ms" -le 3500 ] || fail "Quitter took $duree_ms ms"
+grep -q '^\[HARD\]' "$dir/bin/TAVREL.INI" || fail "TAVREL.INI was not written"
+echo "Quitter ended the game in $duree_ms ms with the sound server stopped"

@@ -21,7 +21,9 @@ inline constexpr TColor clBtnHighlight = 0x80000014;
 inline constexpr TColor cl3DDkShadow = 0x80000015;
 inline constexpr TColor cl3DLight = 0x80000016;
 
-inline constexpr bool isSystemColor(TColor c) { return (c & 0xFF000000u) == 0x80000000u; }
+inline constexpr bool isSystemColor(TColor c) {
+    return (c & 0xFF000000u) == 0x80000000u;
+}
 
 // A plain 0x00BBGGRR value as a QColor (the top byte is ignored).
 inline QColor fromBgr(TColor c) {

@@ -47,4 +47,12 @@ awk -v w="$waited" 'BEGIN { exit !(w >= 579 && w <= 2579) }' || fail "BRAVO wait
 # The cues were heard on the sink: well over a tenth of a second of loud samples.
 loud=$(od -An -v -tu1 -w1 "$dir/heard.raw" | awk '{ d = $1 - 128; if (d > 16 || d < -16) n++ } END { print n + 0 }')
 [ "$loud" -ge 1100 ] || fail "the sink heard only $loud loud samples"
+# The program ends cleanly after cues, every time: Qt Multimedia's teardown at exit must not
+# meet the server's last answers (it crashed about one run in fifteen before).
+for i in $(seq 8); do
+    timeout 20 "$probe" demarre NIVSUP sleep:300 BRAVO:wait >"$dir/probe.out" 2>"$dir/probe.err" ||
+        fail "run $i of the probe ended badly: $(tail -c 300 "$dir/probe.err")"
+    grep -q '^done' "$dir/probe.out" || fail "run $i of the probe did not finish"
+done
+
 echo "PASS: streams ${alone} s alone, ${life[0]} s cut; BRAVO waited ${waited} ms; $loud loud samples"

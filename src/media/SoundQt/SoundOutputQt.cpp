@@ -5,11 +5,17 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
+#include <QThread>
 
 #include <chrono>
 #include <utility>
 
 namespace tavrel {
+
+namespace {
+// How long the server has to answer the close of a stream (it answers within milliseconds).
+constexpr unsigned long kFermetureMs = 200;
+} // namespace
 
 QAudioFormat toAudioFormat(const WaveFormat& format) {
     QAudioFormat qt;
@@ -57,6 +63,13 @@ SoundOutputQt::~SoundOutputQt() {
         return;
     }
     stop();
+    if (sink_) {
+        sink_.reset();
+        // Closing the stream leaves the server's last answers on their way back. Qt Multimedia
+        // tears its connection down when the program ends, in the middle of them if they have
+        // not arrived, and the program can crash on its way out: let them arrive first.
+        QThread::msleep(kFermetureMs);
+    }
 }
 
 bool SoundOutputQt::usable() {

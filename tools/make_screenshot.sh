@@ -4,20 +4,13 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jeu="${1:-$root/build/bin/tavrel}"
-work="$(mktemp -d)"
-xvfb_pid="" ; jeu_pid=""
-cleanup() {
-    [ -n "$jeu_pid" ] && kill "$jeu_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=jeu_xvfb.sh
+. "$root/tools/jeu_xvfb.sh"
+dossier_de_travail
 
 cp "$jeu" "$work/tavrel"
 printf '[NORMAL]\nScore=70\nChampion=ALICE\n' >"$work/TAVREL.INI"
 
-# shellcheck source=jeu_xvfb.sh
-. "$root/tools/jeu_xvfb.sh"
 demarre_xvfb "$work"
 lance_jeu "$work/tavrel"
 

@@ -40,30 +40,18 @@ done
 kill -STOP "$server"
 echo "sound server stopped"
 
-pixel() {
-    import -window root "$dir/ecran.png" 2>/dev/null
-    convert "$dir/ecran.png" -crop "1x1+$((X0 + $1))+$((Y0 + $2))" txt:- 2>/dev/null |
-        grep -v '^#' | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr 'a-f' 'A-F'
-}
-attend_pixel() { # x y colour
-    for _ in $(seq 20); do
-        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        sleep 0.1
-    done
-    fail "pixel $1,$2 is $(pixel "$1" "$2"), expected $3: the game does not answer"
-}
-
 # Five drops on row 1: each shows at once, and the full row is scored with the server stopped.
 couleurs=("#FFFFFF" "#FFFF00" "#008000" "#FF0000" "#000080")
 for c in 1 2 3 4 5; do
     glisse "$c" 1 "$c"
-    attend_pixel "$(trou_x 1 "$c")" "$(trou_y 1 "$c")" "${couleurs[$((c - 1))]}"
+    attend_pixel "$(trou_x 1 "$c")" "$(trou_y 1 "$c")" "${couleurs[$((c - 1))]}" 20 ||
+        fail "the game does not answer"
 done
 echo "five drops shown while the sound server is stopped"
 if [ "$(xdotool search --onlyvisible --name '^Tavrel$' | wc -l)" -gt 1 ]; then
     xdotool key Return; sleep 0.5; xdotool key Return; sleep 0.5
 else
-    attend_pixel "$(trou_x 2 1)" "$(trou_y 2 1)" "#C0C0C0"
+    attend_pixel "$(trou_x 2 1)" "$(trou_y 2 1)" "#C0C0C0" 20 || fail "row 2 did not open"
     echo "row 2 opened"
 fi
 

@@ -8,40 +8,18 @@ for outil in Xvfb xdotool import; do
     command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
 done
 
-work="$(mktemp -d)"
-xvfb_pid="" ; jeu_pid=""
-cleanup() {
-    [ -n "$jeu_pid" ] && kill "$jeu_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../../tools/jeu_xvfb.sh
+. "$(dirname "$0")/../../tools/jeu_xvfb.sh"
+dossier_de_travail
 
 # A scratch copy: the game reads and writes TAVREL.INI beside its executable.
 cp "$jeu" "$work/tavrel"
 printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$work/TAVREL.INI"
 ini_avant="$(cat "$work/TAVREL.INI")"
 
-# shellcheck source=../../tools/jeu_xvfb.sh
-. "$(dirname "$0")/../../tools/jeu_xvfb.sh"
 demarre_xvfb "$work"
 lance_jeu "$work/tavrel"
 
-# The colour of one pixel of the window, as #RRGGBB.
-ecran() { import -window root "$work/ecran.png" 2>/dev/null; }
-pixel() {
-    ecran
-    convert "$work/ecran.png" -crop "1x1+$((X0 + $1))+$((Y0 + $2))" txt:- 2>/dev/null |
-        grep -v '^#' | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr 'a-f' 'A-F'
-}
-attend_pixel() { # x y colour
-    for _ in $(seq 50); do
-        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: pixel $1,$2 is $(pixel "$1" "$2"), expected $3"
-    return 1
-}
 attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#C0C0C0" # row 1 open, empty
 glisse 1 1 1
 attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#FFFFFF"
@@ -64,7 +42,7 @@ fi
 # The counts of row 1 are drawn in their columns (lime and yellow text on maroon).
 ink() { # x0 y0 w h: how many pixels differ from the maroon background
     ecran
-    convert "$work/ecran.png" -crop "$3x$4+$((X0 + $1))+$((Y0 + $2))" txt:- 2>/dev/null |
+    convert "$jeu_work/ecran.png" -crop "$3x$4+$((X0 + $1))+$((Y0 + $2))" txt:- 2>/dev/null |
         grep -v '^#' | grep -vc '#800000' || true
 }
 bp=$(ink $((260 + 45)) $((40 + 334)) 11 23)

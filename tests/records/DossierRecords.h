@@ -88,8 +88,9 @@ protected:
     QString chemin() const { return dossier_.filePath("TAVREL.INI"); }
     QString dossier() const { return dossier_.path(); }
 
-    void ecrit(const QByteArray& contenu) const {
-        QFile f(chemin());
+    void ecrit(const QByteArray& contenu) const { ecritDans(chemin(), contenu); }
+    static void ecritDans(const QString& cheminFichier, const QByteArray& contenu) {
+        QFile f(cheminFichier);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(contenu), contenu.size());
     }

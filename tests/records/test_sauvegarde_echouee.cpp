@@ -49,11 +49,7 @@ protected:
 
     void creeSous() const { ASSERT_TRUE(QDir(dossier()).mkdir("sous")); }
 
-    void ecritSous(const QByteArray& contenu) const {
-        QFile f(cheminSous());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(contenu), contenu.size());
-    }
+    void ecritSous(const QByteArray& contenu) const { ecritDans(cheminSous(), contenu); }
 
     QByteArray contenuSous() const {
         QFile f(cheminSous());

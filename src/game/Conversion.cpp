@@ -1,6 +1,6 @@
 #include "Conversion.h"
 
-#include "Jeu.h"
+#include "Records.h"
 
 namespace tavrel {
 

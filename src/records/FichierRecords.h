@@ -2,7 +2,7 @@
 // The records file TAVREL.INI: the best score and champion of each level, kept between runs
 // in the sections "FACILE", "NORMAL" and "HARD", keys "Score" and "Champion".
 
-#include "Jeu.h"
+#include "Records.h"
 
 #include <QString>
 

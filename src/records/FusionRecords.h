@@ -2,7 +2,7 @@
 // Two copies of the game may run at once, each saving the records it loaded: the one that saves
 // last must not erase a record the other set meanwhile.
 
-#include "Jeu.h"
+#include "Records.h"
 
 #include <optional>
 

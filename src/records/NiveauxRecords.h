@@ -1,7 +1,7 @@
 #pragma once
 // Where each level's record lives: its section in TAVREL.INI and its two texts in memory.
 
-#include "Jeu.h"
+#include "Records.h"
 
 #include <array>
 #include <string>

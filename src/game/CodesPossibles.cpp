@@ -41,6 +41,22 @@ std::vector<IndiceCode> CodesPossibles(const EspaceCodes& espace, std::span<cons
     return codes;
 }
 
+bool RangeeCoherente(const EspaceCodes& espace, std::span<const Essai> essais,
+                     const std::array<PegColor, 6>& trous) {
+    // The filled holes as bytes where the pegs are packed, and a mask of them.
+    std::uint64_t pions = 0, masque = 0;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(espace.longueur()); ++k)
+        for (std::size_t i = 0; i < Palette.size(); ++i)
+            if (trous[k] == Palette[i]) {
+                pions |= std::uint64_t{i} << (8 * k);
+                masque |= std::uint64_t{0xFF} << (8 * k);
+            }
+    const std::vector<IndiceCode> possibles = CodesPossibles(espace, essais);
+    return std::any_of(possibles.begin(), possibles.end(), [&](IndiceCode code) {
+        return (espace.empreinte(code).pions & masque) == pions;
+    });
+}
+
 std::vector<SuiviLigne> SuiviDesLignes(const EspaceCodes& espace, std::span<const Essai> essais) {
     std::vector<SuiviLigne> suivi;
     suivi.reserve(essais.size());

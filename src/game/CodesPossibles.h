@@ -5,6 +5,7 @@
 #include "Combinaison.h"
 #include "EspaceCodes.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,13 @@ std::vector<IndiceCode> Filtre(const EspaceCodes& espace, const std::vector<Indi
 
 // Every code of the space that gives each row of `essais` its counts, in increasing order.
 std::vector<IndiceCode> CodesPossibles(const EspaceCodes& espace, std::span<const Essai> essais);
+
+// Whether the row being filled can still be completed into a possible code: some code that gives
+// every row of `essais` its counts has the colour of each filled hole of `trous` (an empty hole,
+// clSilver or any colour outside the palette, takes any colour). Holes beyond the space's length
+// play no part.
+bool RangeeCoherente(const EspaceCodes& espace, std::span<const Essai> essais,
+                     const std::array<PegColor, 6>& trous);
 
 // What one played row taught: the codes possible before it and after it, and whether it could
 // itself have been the code given the rows before it.

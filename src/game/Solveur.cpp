@@ -23,19 +23,20 @@ public:
     Evaluateur(const EspaceCodes& espace, std::vector<EspaceCodes::Empreinte> codes)
         : espace_(espace), codes_(std::move(codes)) {}
 
-    Partage partage(IndiceCode rangee) {
+    Partage partage(IndiceCode rangee) const {
         std::array<std::uint32_t, NbReponses> taille{};
         const EspaceCodes::Empreinte e = espace_.empreinte(rangee);
         const std::uint8_t* communs = espace_.communs(e.multiset);
-        for (const EspaceCodes::Empreinte& code : codes_)
-            ++taille[static_cast<std::size_t>(espace_.reponse(e, communs, code))];
         Partage p;
-        const auto gagne = static_cast<std::size_t>(7 * espace_.longueur());
-        for (std::size_t r = 0; r < taille.size(); ++r) {
-            p.groupes += taille[r] != 0;
-            if (r != gagne)
-                p.pireReste = std::max<std::size_t>(p.pireReste, taille[r]);
+        std::uint32_t plusGrand = 0;
+        for (const EspaceCodes::Empreinte& code : codes_) {
+            std::uint32_t& t = taille[static_cast<std::size_t>(espace_.reponse(e, communs, code))];
+            p.groupes += t == 0;
+            plusGrand = std::max(plusGrand, ++t);
         }
+        // Only the row itself wins, so a group of two or more is never the win.
+        const bool gagne = taille[static_cast<std::size_t>(7 * espace_.longueur())] != 0;
+        p.pireReste = plusGrand >= 2 ? plusGrand : p.groupes > static_cast<int>(gagne) ? 1 : 0;
         return p;
     }
 

@@ -141,6 +141,51 @@ TEST(CodesPossibles, AreTheCodesFoundByHandOnSmallCases) {
     EXPECT_GT(sansCode, 0) << "and some none";
 }
 
+// A row being filled is consistent when some possible code has the colours of its filled holes.
+TEST(RangeeCoherente, AgreesWithTheCodesFoundByHand) {
+    constexpr unsigned graine = 21216;
+    std::cout << "graine " << graine << '\n';
+    std::mt19937 hasard(graine);
+    std::uniform_int_distribution<int> couleur(0, 5), trou(-1, 5), nbLignes(1, 4);
+    int oui = 0, non = 0;
+    for (int cas = 0; cas < 100; ++cas) {
+        SCOPED_TRACE(testing::Message() << "case " << cas << ", seed " << graine);
+        const auto tire = [&] {
+            Pions p(4);
+            for (int& c : p)
+                c = couleur(hasard);
+            return p;
+        };
+        const Pions secret = tire();
+        PartieAlaMain partie;
+        for (int l = nbLignes(hasard); l > 0; --l) {
+            partie.rangees.push_back(tire());
+            partie.comptages.push_back(CompteAlaMain(partie.rangees.back(), secret));
+        }
+        std::array<PegColor, 6> trous{clSilver, clSilver, clSilver, clSilver, clRed, clRed};
+        Pions remplis(4, -1);
+        for (std::size_t k = 0; k < 4; ++k) {
+            // Half the rows are filled from the code, the others at random.
+            remplis[k] = trou(hasard);
+            if (cas % 2 == 0 && remplis[k] >= 0)
+                remplis[k] = secret[k];
+            if (remplis[k] >= 0)
+                trous[k] = Palette[static_cast<std::size_t>(remplis[k])];
+        }
+        bool attendu = false;
+        for (const Pions& code : PossiblesAlaMain(4, partie, partie.rangees.size())) {
+            bool va = true;
+            for (std::size_t k = 0; k < 4; ++k)
+                va = va && (remplis[k] < 0 || remplis[k] == code[k]);
+            attendu = attendu || va;
+        }
+        EXPECT_EQ(RangeeCoherente(EspaceDeLongueur(4), VersEssais(partie), trous), attendu);
+        (attendu ? oui : non) += 1;
+    }
+    EXPECT_GT(oui, 10);
+    EXPECT_GT(non, 10);
+}
+
 struct CasLimite {
     const char* nom;
     std::vector<Essai> essais;

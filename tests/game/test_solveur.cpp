@@ -92,35 +92,42 @@ TEST(Solveur, FinishesGamesBegunAnyhowAtEveryLevel) {
     }
 }
 
-// The book holds what the search with no bound chooses (FACILE and NORMAL in full; at
-// DIFFICILE the second rows take seconds and only the first is checked here).
-TEST(LivreOuvertures, IsTheSearchsOwnChoice) {
-    for (int n = 4; n <= 6; ++n) {
-        const EspaceCodes& espace = EspaceDeLongueur(n);
-        const auto premiere = PropositionDuLivre(n, {});
-        ASSERT_TRUE(premiere) << n;
-        EXPECT_EQ(*premiere, ChercheProposition(espace, {}, SansLimite)->rangee) << n;
-        if (n == 6)
+// The book's page for `pions` pegs holds what the search with no bound chooses, entry for entry.
+void VerifiePage(int pions) {
+    const EspaceCodes& espace = EspaceDeLongueur(pions);
+    const auto premiere = PropositionDuLivre(pions, {});
+    ASSERT_TRUE(premiere);
+    EXPECT_EQ(*premiere, ChercheProposition(espace, {}, SansLimite)->rangee);
+    int pages = 0;
+    for (int r = 0; r < NbReponses; ++r) {
+        const Essai essai{*premiere, ComptageDe(r)};
+        const auto seconde = PropositionDuLivre(pions, {&essai, 1});
+        const auto cherchee = ChercheProposition(espace, {&essai, 1}, SansLimite);
+        if (essai.comptage.bienPlaces == pions || !cherchee) {
+            EXPECT_FALSE(seconde) << "answer " << r;
             continue;
-        int pages = 0;
-        for (int r = 0; r < NbReponses; ++r) {
-            const Essai essai{*premiere, ComptageDe(r)};
-            const auto seconde = PropositionDuLivre(n, {&essai, 1});
-            const auto cherchee = ChercheProposition(espace, {&essai, 1}, SansLimite);
-            if (essai.comptage.bienPlaces == n || !cherchee) {
-                EXPECT_FALSE(seconde) << n << " pegs, answer " << r;
-                continue;
-            }
-            ASSERT_TRUE(seconde) << n << " pegs, answer " << r;
-            EXPECT_EQ(*seconde, cherchee->rangee) << n << " pegs, answer " << r;
-            ++pages;
         }
-        EXPECT_GT(pages, 10);
+        ASSERT_TRUE(seconde) << "answer " << r;
+        EXPECT_EQ(*seconde, cherchee->rangee) << "answer " << r;
+        ++pages;
     }
+    EXPECT_GT(pages, 10);
+}
+
+TEST(LivreOuvertures, IsTheSearchsOwnChoiceAtFacileAndNormal) {
+    VerifiePage(4);
+    VerifiePage(5);
     const Combinaison autre{4, {5, 5, 5, 5, 0, 0}};
     const Essai horsLivre{autre, {0, 0}};
     EXPECT_FALSE(PropositionDuLivre(4, {&horsLivre, 1}));
+    const Essai malCompte{*PropositionDuLivre(4, {}), {3, 3}};
+    EXPECT_FALSE(PropositionDuLivre(4, {&malCompte, 1})) << "more counts than pegs";
     EXPECT_FALSE(PropositionDuLivre(3, {})) << "no book for other lengths";
+}
+
+// The slowest test of the engine: some 1.5 s of one core.
+TEST(LivreOuvertures, IsTheSearchsOwnChoiceAtDifficile) {
+    VerifiePage(6);
 }
 
 // What a proposal says of itself, on positions of played games at NORMAL.

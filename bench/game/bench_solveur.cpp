@@ -123,7 +123,9 @@ BENCHMARK(SuiviDesLignes_DouzeLignesLesPlusLarges)
     ->ArgName("pions")
     ->Unit(benchmark::kMillisecond);
 
-// The solver against every code of the level: one run, its figures as counters.
+// The solver against every code of the level: one run, its figures as counters ("moyenne" rows
+// on average, "pire" at worst, "perdues" games not won in twelve rows, "en<r>" games won in row
+// r). At six pegs it walks all 46 656 games, some 30 s of one core.
 void Bilan(benchmark::State& state) {
     const EspaceCodes& espace = EspaceDeLongueur(static_cast<int>(state.range(0)));
     BilanSolveur bilan;

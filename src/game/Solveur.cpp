@@ -50,7 +50,8 @@ unsigned CouleursJouees(std::span<const Essai> essais) {
     unsigned masque = 0;
     for (const Essai& e : essais)
         for (int k = 0; k < e.rangee.longueur && k < LongueurMax; ++k)
-            masque |= 1u << e.rangee.pions[static_cast<std::size_t>(k)];
+            if (e.rangee.pions[static_cast<std::size_t>(k)] < NbCouleurs)
+                masque |= 1u << e.rangee.pions[static_cast<std::size_t>(k)];
     return masque;
 }
 

@@ -20,9 +20,9 @@ struct Proposition {
     bool possible = false;          // it may be the code itself
 };
 
-// Row-against-code scorings one proposal may spend: some 30 ms on a 2020s Xeon core. The first
-// rows of a game, where that would not do, come from the opening book.
-inline constexpr std::size_t BudgetParDefaut = 6'000'000;
+// Row-against-code scorings one proposal may spend: about 10 ms of one core of this machine's
+// Xeon. The first two rows of a game, where that would not do, come from the opening book.
+inline constexpr std::size_t BudgetParDefaut = 4'000'000;
 inline constexpr std::size_t SansLimite = std::numeric_limits<std::size_t>::max();
 
 // The row to play after `essais` (opening book first, then the bounded search); empty when no

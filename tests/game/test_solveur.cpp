@@ -161,6 +161,51 @@ TEST(Solveur, TellsTrulyWhatItsRowLeaves) {
     }
 }
 
+// At FACILE the search always fits its budget: the row it proposes splits the possible codes into
+// as many groups as the best of all 1296 rows does, and is itself possible when such a best row
+// can be. Checked against every row, so that trying one row per class of interchangeable colours
+// loses nothing.
+TEST(Solveur, SplitsTheCodesAsFinelyAsAnyRowAtFacile) {
+    const EspaceCodes& espace = EspaceDuNiveau(Facile);
+    constexpr unsigned graine = 61216;
+    std::cout << "graine " << graine << '\n';
+    std::mt19937 hasard(graine);
+    std::uniform_int_distribution<IndiceCode> tirage(0,
+                                                     static_cast<IndiceCode>(espace.taille() - 1));
+    for (int cas = 0; cas < 24; ++cas) {
+        const IndiceCode code = tirage(hasard);
+        std::vector<Essai> essais;
+        for (int l = 0; l < 1 + cas % 3; ++l) {
+            const IndiceCode r = tirage(hasard);
+            essais.push_back({espace.combinaison(r), ComptageDe(espace.reponse(r, code))});
+        }
+        SCOPED_TRACE(testing::Message() << "case " << cas << ", seed " << graine);
+        const std::vector<IndiceCode> possibles = CodesPossibles(espace, essais);
+        auto groupes = [&](IndiceCode rangee) {
+            std::array<bool, NbReponses> vu{};
+            for (IndiceCode c : possibles)
+                vu[static_cast<std::size_t>(espace.reponse(rangee, c))] = true;
+            return std::count(vu.begin(), vu.end(), true);
+        };
+        long plus = 0;
+        bool possibleAuMieux = false;
+        for (IndiceCode r = 0; r < espace.taille(); ++r) {
+            const long g = groupes(r);
+            const bool possible = std::binary_search(possibles.begin(), possibles.end(), r);
+            if (g > plus)
+                possibleAuMieux = false;
+            if (g >= plus) {
+                plus = g;
+                possibleAuMieux = possibleAuMieux || possible;
+            }
+        }
+        const auto p = ProposeLigne(espace, essais);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(groupes(*espace.indice(p->rangee)), plus);
+        EXPECT_EQ(p->possible, possibleAuMieux);
+    }
+}
+
 TEST(Solveur, PlaysTheLastPossibleCodeAndNothingWhenNoneIsLeft) {
     const EspaceCodes& espace = EspaceDuNiveau(Facile);
     const Combinaison code{4, {3, 1, 4, 4, 0, 0}};

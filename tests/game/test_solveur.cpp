@@ -1,0 +1,238 @@
+// The solver: every FACILE code found in twelve rows, few on average; the opening book is the
+// search's own choice; what a proposal says of itself is true.
+
+#include "BilanSolveur.h"
+#include "CodesPossibles.h"
+#include "LivreOuvertures.h"
+#include "Niveaux.h"
+#include "Solveur.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <iostream>
+#include <random>
+#include <vector>
+
+namespace tavrel {
+namespace {
+
+// The game's own scoring, with the code's unused pegs clMaroon as on the board.
+Comptage ParLeJeu(const Combinaison& rangee, const Combinaison& code, std::string_view niveau) {
+    std::array<PegColor, 6> pegs = CouleursDe(code);
+    for (std::size_t k = static_cast<std::size_t>(code.longueur); k < pegs.size(); ++k)
+        pegs[k] = clMaroon;
+    return CompteCouleurs(CouleursDe(rangee), pegs, niveau);
+}
+
+// The solver's game against `code`, scored by the game's own rule; the rows it took, or 13.
+int Joue(const EspaceCodes& espace, std::string_view niveau, const Combinaison& code,
+         std::vector<Essai> essais = {}) {
+    while (essais.size() < 12) {
+        const auto p = ProposeLigne(espace, essais);
+        if (!p) {
+            ADD_FAILURE() << "no proposal though the code is possible";
+            return 13;
+        }
+        const Comptage c = ParLeJeu(p->rangee, code, niveau);
+        essais.push_back({p->rangee, c});
+        if (c.bienPlaces == espace.longueur())
+            return static_cast<int>(essais.size());
+    }
+    return 13;
+}
+
+TEST(Solveur, FindsEveryFacileCodeInTwelveRowsAndFewOnAverage) {
+    const EspaceCodes& espace = EspaceDuNiveau(Facile);
+    std::array<std::size_t, 14> parLigne{};
+    std::size_t total = 0;
+    for (IndiceCode i = 0; i < espace.taille(); ++i) {
+        const int lignes = Joue(espace, Facile, espace.combinaison(i));
+        EXPECT_LE(lignes, 12) << "code #" << i;
+        ++parLigne[static_cast<std::size_t>(lignes)];
+        total += static_cast<std::size_t>(lignes);
+    }
+    const double moyenne = static_cast<double>(total) / static_cast<double>(espace.taille());
+    std::cout << "FACILE: " << moyenne << " rows on average\n";
+    EXPECT_LE(moyenne, 4.40);
+
+    // The walk over the tree of games gives the very figures of the games played one by one.
+    const BilanSolveur bilan = BilanDuSolveur(espace);
+    EXPECT_EQ(bilan.parties, espace.taille());
+    EXPECT_EQ(bilan.perdues, 0u);
+    EXPECT_EQ(bilan.lignesJouees, total);
+    for (std::size_t r = 1; r <= 12; ++r)
+        EXPECT_EQ(bilan.gagneesEnLigne[r], parLigne[r]) << "won in row " << r;
+    int pire = 12;
+    while (parLigne[static_cast<std::size_t>(pire)] == 0)
+        --pire;
+    EXPECT_EQ(bilan.pire, pire);
+}
+
+// The solver takes over a game begun by a player who played anything, even rows that could not
+// be the code: it still finds the code within the twelve rows.
+TEST(Solveur, FinishesGamesBegunAnyhowAtEveryLevel) {
+    constexpr unsigned graine = 81216;
+    std::cout << "graine " << graine << '\n';
+    std::mt19937 hasard(graine);
+    for (std::string_view niveau : {Facile, Normal, Difficile}) {
+        const EspaceCodes& espace = EspaceDuNiveau(niveau);
+        std::uniform_int_distribution<IndiceCode> tirage(
+            0, static_cast<IndiceCode>(espace.taille() - 1));
+        for (int cas = 0; cas < 6; ++cas) {
+            const Combinaison code = espace.combinaison(tirage(hasard));
+            std::vector<Essai> essais;
+            for (int l = 0; l < cas; ++l) { // 0 to 5 rows drawn at random
+                const Combinaison r = espace.combinaison(tirage(hasard));
+                essais.push_back({r, ParLeJeu(r, code, niveau)});
+            }
+            EXPECT_LE(Joue(espace, niveau, code, essais), 12)
+                << niveau << " case " << cas << ", seed " << graine;
+        }
+    }
+}
+
+// The book's page for `pions` pegs holds what the search with no bound chooses, entry for entry.
+void VerifiePage(int pions) {
+    const EspaceCodes& espace = EspaceDeLongueur(pions);
+    const auto premiere = PropositionDuLivre(pions, {});
+    ASSERT_TRUE(premiere);
+    EXPECT_EQ(*premiere, ChercheProposition(espace, {}, SansLimite)->rangee);
+    int pages = 0;
+    for (int r = 0; r < NbReponses; ++r) {
+        const Essai essai{*premiere, ComptageDe(r)};
+        const auto seconde = PropositionDuLivre(pions, {&essai, 1});
+        const auto cherchee = ChercheProposition(espace, {&essai, 1}, SansLimite);
+        if (essai.comptage.bienPlaces == pions || !cherchee) {
+            EXPECT_FALSE(seconde) << "answer " << r;
+            continue;
+        }
+        ASSERT_TRUE(seconde) << "answer " << r;
+        EXPECT_EQ(*seconde, cherchee->rangee) << "answer " << r;
+        ++pages;
+    }
+    EXPECT_GT(pages, 10);
+}
+
+TEST(LivreOuvertures, IsTheSearchsOwnChoiceAtFacileAndNormal) {
+    VerifiePage(4);
+    VerifiePage(5);
+    const Combinaison autre{4, {5, 5, 5, 5, 0, 0}};
+    const Essai horsLivre{autre, {0, 0}};
+    EXPECT_FALSE(PropositionDuLivre(4, {&horsLivre, 1}));
+    const Essai malCompte{*PropositionDuLivre(4, {}), {3, 3}};
+    EXPECT_FALSE(PropositionDuLivre(4, {&malCompte, 1})) << "more counts than pegs";
+    EXPECT_FALSE(PropositionDuLivre(3, {})) << "no book for other lengths";
+}
+
+// The slowest test of the engine: some 1.5 s of one core.
+TEST(LivreOuvertures, IsTheSearchsOwnChoiceAtDifficile) {
+    VerifiePage(6);
+}
+
+// What a proposal says of itself, on positions of played games at NORMAL.
+TEST(Solveur, TellsTrulyWhatItsRowLeaves) {
+    const EspaceCodes& espace = EspaceDuNiveau(Normal);
+    constexpr unsigned graine = 51216;
+    std::cout << "graine " << graine << '\n';
+    std::mt19937 hasard(graine);
+    std::uniform_int_distribution<IndiceCode> tirage(0,
+                                                     static_cast<IndiceCode>(espace.taille() - 1));
+    for (int cas = 0; cas < 20; ++cas) {
+        const IndiceCode code = tirage(hasard);
+        std::vector<Essai> essais;
+        for (int l = 0; l < cas % 4; ++l) {
+            const IndiceCode r = tirage(hasard);
+            essais.push_back({espace.combinaison(r), ComptageDe(espace.reponse(r, code))});
+        }
+        SCOPED_TRACE(testing::Message() << "case " << cas << ", seed " << graine);
+        const std::vector<IndiceCode> possibles = CodesPossibles(espace, essais);
+        const auto p = ProposeLigne(espace, essais);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->possiblesAvant, possibles.size());
+        const IndiceCode rangee = *espace.indice(p->rangee);
+        EXPECT_EQ(p->possible,
+                  std::find(possibles.begin(), possibles.end(), rangee) != possibles.end());
+        std::array<std::size_t, NbReponses> groupes{};
+        for (IndiceCode c : possibles)
+            if (c != rangee)
+                ++groupes[static_cast<std::size_t>(espace.reponse(rangee, c))];
+        EXPECT_EQ(p->pireReste, *std::max_element(groupes.begin(), groupes.end()));
+    }
+}
+
+// At FACILE the search always fits its budget: the row it proposes splits the possible codes into
+// as many groups as the best of all 1296 rows does, and is itself possible when such a best row
+// can be. Checked against every row, so that trying one row per class of interchangeable colours
+// loses nothing.
+TEST(Solveur, SplitsTheCodesAsFinelyAsAnyRowAtFacile) {
+    const EspaceCodes& espace = EspaceDuNiveau(Facile);
+    constexpr unsigned graine = 61216;
+    std::cout << "graine " << graine << '\n';
+    std::mt19937 hasard(graine);
+    std::uniform_int_distribution<IndiceCode> tirage(0,
+                                                     static_cast<IndiceCode>(espace.taille() - 1));
+    for (int cas = 0; cas < 24; ++cas) {
+        const IndiceCode code = tirage(hasard);
+        std::vector<Essai> essais;
+        for (int l = 0; l < 1 + cas % 3; ++l) {
+            const IndiceCode r = tirage(hasard);
+            essais.push_back({espace.combinaison(r), ComptageDe(espace.reponse(r, code))});
+        }
+        SCOPED_TRACE(testing::Message() << "case " << cas << ", seed " << graine);
+        const std::vector<IndiceCode> possibles = CodesPossibles(espace, essais);
+        auto groupes = [&](IndiceCode rangee) {
+            std::array<bool, NbReponses> vu{};
+            for (IndiceCode c : possibles)
+                vu[static_cast<std::size_t>(espace.reponse(rangee, c))] = true;
+            return std::count(vu.begin(), vu.end(), true);
+        };
+        long plus = 0;
+        bool possibleAuMieux = false;
+        for (IndiceCode r = 0; r < espace.taille(); ++r) {
+            const long g = groupes(r);
+            const bool possible = std::binary_search(possibles.begin(), possibles.end(), r);
+            if (g > plus)
+                possibleAuMieux = false;
+            if (g >= plus) {
+                plus = g;
+                possibleAuMieux = possibleAuMieux || possible;
+            }
+        }
+        const auto p = ProposeLigne(espace, essais);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(groupes(*espace.indice(p->rangee)), plus);
+        EXPECT_EQ(p->possible, possibleAuMieux);
+    }
+}
+
+TEST(Solveur, PlaysTheLastPossibleCodeAndNothingWhenNoneIsLeft) {
+    const EspaceCodes& espace = EspaceDuNiveau(Facile);
+    const Combinaison code{4, {3, 1, 4, 4, 0, 0}};
+    const std::vector<Essai> trouve{{code, {4, 0}}};
+    const auto p = ProposeLigne(espace, trouve);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->rangee, code);
+    EXPECT_EQ(p->possiblesAvant, 1u);
+    EXPECT_EQ(p->pireReste, 0u);
+    EXPECT_TRUE(p->possible);
+
+    const std::vector<Essai> contradictoires{{code, {4, 0}}, {code, {0, 0}}};
+    EXPECT_FALSE(ProposeLigne(espace, contradictoires));
+    EXPECT_FALSE(ChercheProposition(espace, contradictoires));
+}
+
+// A proposal shares nothing that changes: two at once on worker threads give what one alone does.
+TEST(Solveur, ProposesAlikeFromTwoThreadsAtOnce) {
+    const EspaceCodes& espace = EspaceDuNiveau(Difficile);
+    const std::vector<Essai> essais{{Combinaison{6, {0, 0, 0, 0, 0, 0}}, {1, 0}}};
+    const auto seule = ProposeLigne(espace, essais);
+    ASSERT_TRUE(seule);
+    auto a = std::async(std::launch::async, [&] { return ProposeLigne(espace, essais); });
+    auto b = std::async(std::launch::async, [&] { return ProposeLigne(espace, essais); });
+    EXPECT_EQ(a.get()->rangee, seule->rangee);
+    EXPECT_EQ(b.get()->rangee, seule->rangee);
+}
+
+} // namespace
+} // namespace tavrel

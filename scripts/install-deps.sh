@@ -1,18 +1,74 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the project needs and the machine lacks.
+# Installs, from Debian's packages, what the machine lacks for the groups asked for:
+#   install-deps.sh play    what building and playing the game needs (scripts/run.sh, install.sh)
+#   install-deps.sh         every group: play, then what the tests and tools need
+#   install-deps.sh play package   any list of the groups below
+#   install-deps.sh --list play     prints the packages of the groups, installs nothing
+# A package for a new need goes into the group that needs it; a new group is one more array
+# and one more line in `groupe`.
 set -euo pipefail
 
-PACKAGES=(
+# Build and play. Never a sound server: the desktop's own (PipeWire on Debian 12) serves the
+# game, and installing the PulseAudio server package could displace it.
+PLAY=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-multimedia-dev libgl-dev
-    libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
-    pulseaudio pulseaudio-utils espeak-ng sox libpulse-dev
-    appstream desktop-file-utils clang libclang-rt-14-dev valgrind libfontconfig-dev
+    qt6-base-dev qt6-multimedia-dev libgl-dev libsimpleini-dev libpulse-dev libfontconfig-dev
+    fonts-liberation2
+)
+# The unit tests and benchmarks.
+TEST=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+# The end-to-end tests: a private X server, pointer events, screenshots, a private sound
+# server on a null sink, the accessibility bus, the artwork and cue scripts.
+E2E=(
+    xvfb xauth xdotool x11-utils imagemagick
+    pulseaudio pulseaudio-utils espeak-ng sox
+    at-spi2-core python3-pyatspi dbus-x11
+)
+# Hardening and tools: sanitizers and the fuzzer, valgrind, the benchmark report.
+TOOLS=(
+    clang libclang-rt-14-dev valgrind jq
+)
+# The desktop files, the install and the Debian package.
+PACKAGE=(
+    appstream desktop-file-utils dpkg-dev fakeroot lintian file
 )
 
+groupe() {
+    case "$1" in
+        play) echo "${PLAY[@]}" ;;
+        test) echo "${TEST[@]}" ;;
+        e2e) echo "${E2E[@]}" ;;
+        tools) echo "${TOOLS[@]}" ;;
+        package) echo "${PACKAGE[@]}" ;;
+        *) echo "install-deps.sh: unknown group '$1' (play, test, e2e, tools, package)" >&2
+           return 1 ;;
+    esac
+}
+
+lister=false
+if [ "${1:-}" = "--list" ]; then
+    lister=true
+    shift
+fi
+groupes=("$@")
+[ ${#groupes[@]} -gt 0 ] || groupes=(play test e2e tools package)
+
+wanted=()
+for g in "${groupes[@]}"; do
+    noms="$(groupe "$g")"
+    read -r -a liste <<<"$noms"
+    wanted+=("${liste[@]}")
+done
+
+if $lister; then
+    printf '%s\n' "${wanted[@]}"
+    exit 0
+fi
+
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$p")
     fi

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # One command from a fresh Debian 12 machine: installs what is missing, builds, runs every test,
-# then runs every test again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# builds and checks the Debian package, then runs every test again in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 # The records-file fuzzer runs over its corpus as one of the tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" # every group: building, the tests and their tools
 
 echo "== Tests"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_BENCHMARKS=ON
 ctest --test-dir "${TAVREL_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)" "$@"
+
+echo "== Debian package"
+deb="$("$root/packaging/build-deb.sh")"
+"$root/tests/packaging/debian_package.sh" "$deb" "$root" || [ $? -eq 77 ]
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 asan="$root/build-asan"

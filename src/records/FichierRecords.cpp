@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace tavrel {
 
@@ -84,7 +85,17 @@ QString ErreurEcriture::chemin() const {
 }
 
 FichierRecords::FichierRecords()
-    : FichierRecords(QDir(QCoreApplication::applicationDirPath()).filePath(NomFichier)) {}
+    : FichierRecords(cheminParDefaut(QCoreApplication::applicationDirPath())) {
+    creeDossier_ = QFileInfo(chemin_).dir() != QDir(QCoreApplication::applicationDirPath());
+}
+
+QString FichierRecords::cheminParDefaut(const QString& dossierProgramme) {
+    if (QFileInfo(dossierProgramme).isWritable())
+        return QDir(dossierProgramme).filePath(NomFichier);
+    // Installed for every user in a system folder: each player keeps records of their own.
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(donnees).filePath(QStringLiteral("tavrel/") + NomFichier);
+}
 
 FichierRecords::FichierRecords(QString chemin) : chemin_(QFileInfo(chemin).absoluteFilePath()) {}
 
@@ -98,6 +109,10 @@ void FichierRecords::Charge_Records(Records& r) {
 }
 
 void FichierRecords::Sauve_Records(Records& r) {
+    // The player's data folder may not be there yet; if it cannot be made, the save fails below.
+    if (creeDossier_)
+        QDir().mkpath(QFileInfo(chemin_).absolutePath());
+
     // Keeps a second copy from saving between this one's reading and writing; where no lock
     // can be taken the save goes on, and fails on its own if the folder is not writable.
     QLockFile verrou(chemin_ + QStringLiteral(".lock"));

@@ -25,9 +25,14 @@ private:
 // records beaten in this run from those another copy of the game may have saved meanwhile.
 class FichierRecords {
 public:
-    // TAVREL.INI in the folder of the running executable, whatever the working folder.
+    // cheminParDefaut of the running executable's folder, whatever the working folder.
     FichierRecords();
     explicit FichierRecords(QString chemin);
+
+    // TAVREL.INI in the program's folder when that folder can be written (a build, an install
+    // in the player's own folders); else in the player's data folder,
+    // $XDG_DATA_HOME/tavrel/TAVREL.INI (~/.local/share/tavrel), made at the first save.
+    static QString cheminParDefaut(const QString& dossierProgramme);
 
     QString chemin() const; // absolute path of the file
 
@@ -42,6 +47,7 @@ public:
 
 private:
     QString chemin_;
+    bool creeDossier_ = false; // the file is in the player's data folder, made when needed
     std::optional<Records> charge_;
 };
 

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <random>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavrel::test {
 namespace {
@@ -272,6 +275,70 @@ TEST(CheminParDefaut, IsBesideTheExecutableNotInTheWorkingFolder) {
     const auto executable = std::filesystem::read_symlink("/proc/self/exe");
     const auto attendu = executable.parent_path() / "TAVREL.INI";
     EXPECT_EQ(fichier.chemin().toStdString(), attendu.string());
+}
+
+// The executable's folder, made unwritable for the life of the object: a read-only tmpfs for
+// root (who writes through permissions), no write permission for anyone else.
+class DossierProgrammeFige {
+public:
+    explicit DossierProgrammeFige(const QString& dossier) : dossier_(dossier.toStdString()) {
+        if (::geteuid() != 0) {
+            fige_ = ::chmod(dossier_.c_str(), 0555) == 0;
+        } else {
+            monte_ = ::mount("tmpfs", dossier_.c_str(), "tmpfs", 0, "size=64k") == 0;
+            fige_ = monte_ && ::mount(nullptr, dossier_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY,
+                                      nullptr) == 0;
+        }
+    }
+    ~DossierProgrammeFige() {
+        if (monte_)
+            ::umount2(dossier_.c_str(), MNT_DETACH);
+        else
+            ::chmod(dossier_.c_str(), 0755);
+    }
+    DossierProgrammeFige(const DossierProgrammeFige&) = delete;
+    DossierProgrammeFige& operator=(const DossierProgrammeFige&) = delete;
+
+    bool fige() const { return fige_; }
+
+private:
+    std::string dossier_;
+    bool monte_ = false;
+    bool fige_ = false;
+};
+
+class CheminSelonLeDossier : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(racine_.isValid());
+        ASSERT_TRUE(QDir(racine_.path()).mkpath("programme"));
+        ancienneDonnees_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", donnees().toUtf8());
+    }
+    void TearDown() override {
+        if (ancienneDonnees_.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", ancienneDonnees_);
+    }
+    QString programme() const { return racine_.path() + "/programme"; }
+    QString donnees() const { return racine_.path() + "/donnees"; }
+
+private:
+    QTemporaryDir racine_;
+    QByteArray ancienneDonnees_;
+};
+
+TEST_F(CheminSelonLeDossier, IsBesideTheProgramWhenItsFolderCanBeWritten) {
+    EXPECT_EQ(FichierRecords::cheminParDefaut(programme()), programme() + "/TAVREL.INI");
+}
+
+TEST_F(CheminSelonLeDossier, IsInThePlayersDataFolderWhenTheProgramsCannotBeWritten) {
+    DossierProgrammeFige fige(programme());
+    if (!fige.fige())
+        GTEST_SKIP() << "this machine cannot make a folder unwritable";
+    EXPECT_EQ(FichierRecords::cheminParDefaut(programme()), donnees() + "/tavrel/TAVREL.INI");
+    EXPECT_FALSE(QFileInfo::exists(donnees())) << "choosing the path made no folder";
 }
 
 TEST(CheminDonne, IsMadeAbsolute) {

@@ -1,48 +1,48 @@
 # Shell functions to drive the built game under an Xvfb of its own with real X pointer events.
-# Source it, then: demarre_xvfb <work dir>; lance_jeu <executable>; glisse <peg> <row> <column>.
-# Sets DISPLAY, xvfb_pid, jeu_pid and X0/Y0 (the top-left corner of the game's window);
-# screenshots go to $jeu_work/ecran.png.
+# Source it, then: dossier_de_travail; demarre_xvfb <work dir>; lance_jeu <executable>;
+# glisse <peg> <row> <column>. Sets DISPLAY, xvfb_pid, jeu_pid and X0/Y0 (the top-left corner
+# of the game's window); screenshots go to $jeu_work/ecran.png.
 
-# A scratch folder in $work, removed with the game and the X server when the script ends.
+# shellcheck source=../scripts/lib/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/xvfb.sh"
+
+# A scratch folder in $work, removed with the game when the script ends (and the X server, which
+# demarre_xvfb stops before this).
 dossier_de_travail() {
     work="$(mktemp -d)"
-    xvfb_pid=""
     jeu_pid=""
-    trap '[ -n "$jeu_pid" ] && kill "$jeu_pid" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    trap '[ -n "$jeu_pid" ] && kill "$jeu_pid" 2>/dev/null; rm -rf "$work"' EXIT
 }
 
-# Starts Xvfb on a display it picks itself (-displayfd), so that two runs never collide.
+# Starts the X server (scripts/lib/xvfb.sh); the game's runtime folder is the work folder.
 demarre_xvfb() {
-    local work="$1" display=""
-    jeu_work="$work"
-    exec 3<> <(:)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        read -r -t 0.1 display <&3 || true
-        [ -n "$display" ] && break
-    done
-    [ -n "$display" ] || { echo "FAIL: Xvfb did not start"; return 1; }
-    export DISPLAY=":$display"
-    export XDG_RUNTIME_DIR="$work"
+    jeu_work="$1"
+    xvfb_start 1024x768x24 || { echo "FAIL: Xvfb did not start"; return 1; }
+    export XDG_RUNTIME_DIR="$1"
 }
 
-# Starts the game and waits for its window.
+# Starts the game and waits for its window, then for the game to show its open first row.
 lance_jeu() {
-    local jeu="$1" fenetre=""
+    local jeu="$1"
+    fenetre=""
     "$jeu" >"$(dirname "$jeu")/jeu.log" 2>&1 &
     jeu_pid=$!
-    for _ in $(seq 100); do
+    _fenetre_visible() {
         fenetre="$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -1 || true)"
-        [ -n "$fenetre" ] && break
-        sleep 0.1
-    done
-    [ -n "$fenetre" ] || { echo "FAIL: no window"; cat "$(dirname "$jeu")/jeu.log"; return 1; }
+        [ -n "$fenetre" ]
+    }
+    wait_for 10 _fenetre_visible || { echo "FAIL: no window"; cat "$(dirname "$jeu")/jeu.log"; return 1; }
     eval "$(xdotool getwindowgeometry --shell "$fenetre")"
     X0=$X
     Y0=$Y
-    sleep 0.5
+    attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#C0C0C0"
 }
+
+# How many windows titled "$1" are shown.
+fenetres() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+
+# True once the game's process has ended.
+jeu_fini() { ! kill -0 "$jeu_pid" 2>/dev/null; }
 
 # Centre of hole (row, column) and of palette peg k, in window coordinates.
 trou_x() { echo $((72 + 32 * ($2 - 1) + 11)); }

@@ -14,16 +14,19 @@ printf '[NORMAL]\nScore=70\nChampion=ALICE\n' >"$work/TAVREL.INI"
 demarre_xvfb "$work"
 lance_jeu "$work/tavrel"
 
+# Each peg is waited for in its hole before the next drag; after the third row, the fourth opens.
+teintes=("#FFFFFF" "#FFFF00" "#008000" "#FF0000" "#000080" "#000000")
 rangees=("4 2 3 1 5" "2 2 6 4 1" "3 4 4 2 6")
 for r in 1 2 3; do
     read -r -a couleurs <<<"${rangees[$((r - 1))]}"
     for c in 1 2 3 4 5; do
-        glisse "${couleurs[$((c - 1))]}" "$r" "$c"
-        sleep 0.1
+        k="${couleurs[$((c - 1))]}"
+        glisse "$k" "$r" "$c"
+        attend_pixel "$(trou_x "$r" "$c")" "$(trou_y "$r" "$c")" "${teintes[$((k - 1))]}"
     done
 done
 xdotool mousemove "$((X0 + 400))" "$((Y0 + 300))"
-sleep 0.5
+attend_pixel "$(trou_x 4 1)" "$(trou_y 4 1)" "#C0C0C0"
 mkdir -p "$root/docs"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X0}+${Y0}" +repage "$root/docs/tavrel.png"
 echo "wrote docs/tavrel.png"

@@ -5,20 +5,21 @@
 #   demo_screenshot.sh DEMO_EXECUTABLE [KEEP_PNG]
 set -euo pipefail
 
-if [ "${1:-}" != "--inside" ]; then
-    for tool in xvfb-run xdotool import convert; do
-        command -v "$tool" >/dev/null || { echo "missing $tool: skipped"; exit 77; }
-    done
-    exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" "$0" --inside "$@"
-fi
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "missing $tool: skipped"; exit 77; }
+done
 
-demo=$2
-keep=${3:-}
+demo=$1
+keep=${2:-}
 export QT_QPA_PLATFORM=xcb # the suite may run with offscreen widgets; this test needs X
 work=$(mktemp -d)
+pid=""
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# shellcheck source=../../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+xvfb_start 800x600x24
 "$demo" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrel controls$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y of the client area (no frame)

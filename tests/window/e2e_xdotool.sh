@@ -31,12 +31,21 @@ glisse 3 1 3
 glisse 4 1 4
 glisse 5 1 5
 attend_pixel "$(trou_x 1 5)" "$(trou_y 1 5)" "#000080"
-sleep 0.3
-if [ "$(xdotool search --onlyvisible --name '^Tavrel$' | wc -l)" -gt 1 ]; then
+# The row is scored: either the code was found (a message box "Tavrel" opens over the game) or
+# row 2 opens.
+gagne_ou_rangee_2() {
+    [ "$(fenetres '^Tavrel$')" -gt 1 ] || [ "$(pixel "$(trou_x 2 1)" "$(trou_y 2 1)")" = "#C0C0C0" ]
+}
+wait_for 10 gagne_ou_rangee_2 || { echo "FAIL: row 1 was not scored"; exit 1; }
+if [ "$(fenetres '^Tavrel$')" -gt 1 ]; then
     echo "row 1 won the game: closing the message and the champion dialog"
-    xdotool key Return; sleep 0.5; xdotool key Return; sleep 0.5
+    xdotool key Return
+    champion_ouvert() { [ "$(fenetres '^Tavrel$')" -eq 1 ] && [ "$(fenetres '^CHAMPION$')" -eq 1 ]; }
+    wait_for 10 champion_ouvert || { echo "FAIL: no champion dialog after the win"; exit 1; }
+    xdotool key Return
+    champion_ferme() { [ "$(fenetres '^CHAMPION$')" -eq 0 ]; }
+    wait_for 10 champion_ferme || { echo "FAIL: the champion dialog stays"; exit 1; }
 else
-    attend_pixel "$(trou_x 2 1)" "$(trou_y 2 1)" "#C0C0C0" # row 2 open
     echo "row 2 opened"
 fi
 # The counts of row 1 are drawn in their columns (lime and yellow text on maroon).
@@ -45,17 +54,16 @@ ink() { # x0 y0 w h: how many pixels differ from the maroon background
     convert "$jeu_work/ecran.png" -crop "$3x$4+$((X0 + $1))+$((Y0 + $2))" txt:- 2>/dev/null |
         grep -v '^#' | grep -vc '#800000' || true
 }
-bp=$(ink $((260 + 45)) $((40 + 334)) 11 23)
-mp=$(ink $((368 + 42)) $((40 + 334)) 11 23)
-[ "$bp" -gt 5 ] && [ "$mp" -gt 5 ] || { echo "FAIL: counts of row 1 not drawn ($bp, $mp)"; exit 1; }
+comptes_dessines() {
+    bp=$(ink $((260 + 45)) $((40 + 334)) 11 23)
+    mp=$(ink $((368 + 42)) $((40 + 334)) 11 23)
+    [ "$bp" -gt 5 ] && [ "$mp" -gt 5 ]
+}
+wait_for 5 comptes_dessines || { echo "FAIL: counts of row 1 not drawn ($bp, $mp)"; exit 1; }
 echo "counts of row 1 drawn"
 
 xdotool mousemove $((X0 + 488 + 60)) $((Y0 + 424 + 12)) click 1
-for _ in $(seq 60); do
-    kill -0 "$jeu_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$jeu_pid" 2>/dev/null; then
+if ! wait_for 6 jeu_fini; then
     echo "FAIL: the game did not end after Quitter"
     exit 1
 fi

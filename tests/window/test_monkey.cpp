@@ -3,8 +3,9 @@
 // event the game holds its invariants, the window shows exactly its board state, and a drag
 // is only ever ended, and the board only ever changed, by what the rules allow.
 //
-// TAVREL_MONKEY_SEED repeats a run (the seed is in every failure message);
-// TAVREL_MONKEY_EVENTS sets how many events a run sends (20000 by default).
+// The run is the same every time: its seed is fixed, printed at the start and in every failure
+// message. TAVREL_MONKEY_SEED gives another (to repeat a run found elsewhere, or to look for
+// new faults); TAVREL_MONKEY_EVENTS sets how many events a run sends (20000 by default).
 #include "FenetreTest.h"
 #include "Invariants.h"
 #include "MonkeyMiroir.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 
 #include <deque>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -29,6 +31,8 @@ void filtreMessages(QtMsgType type, const QMessageLogContext& contexte, const QS
         gestionnairePrecedent(type, contexte, texte);
 }
 
+constexpr std::uint64_t GraineParDefaut = 20240611;
+
 std::uint64_t entierEnv(const char* nom, std::uint64_t defaut) {
     bool ok = false;
     const auto v = qEnvironmentVariable(nom).toULongLong(&ok);
@@ -38,7 +42,8 @@ std::uint64_t entierEnv(const char* nom, std::uint64_t defaut) {
 class MonkeyTest : public FenetreTest {
 protected:
     void SetUp() override {
-        graineMonkey = entierEnv("TAVREL_MONKEY_SEED", std::random_device{}());
+        graineMonkey = entierEnv("TAVREL_MONKEY_SEED", GraineParDefaut);
+        std::cout << "TAVREL_MONKEY_SEED=" << graineMonkey << std::endl;
         alea.seed(graineMonkey);
         gestionnairePrecedent = qInstallMessageHandler(filtreMessages);
         FenetreTest::SetUp();

@@ -1,6 +1,7 @@
 #include "ClavierTavrel.h"
 
 #include "DessinFormes.h"
+#include "NomsAccessibles.h"
 #include "Surcouche.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ ClavierTavrel::ClavierTavrel(TTavrel& fenetre, const QString& cheminOptions)
     for (QWidget* w : fenetre_.findChildren<QWidget*>())
         if (w->focusPolicy() & Qt::TabFocus)
             w->installEventFilter(this);
+    nommeTout(fenetre_, fenetre_.jeu().plateau());
     redessine();
 }
 
@@ -44,6 +46,8 @@ void ClavierTavrel::setLettres(bool lettres) {
 }
 
 void ClavierTavrel::montre(const Element& e) {
+    // What a screen reader says of the element follows it too.
+    nommeElement(fenetre_, fenetre_.jeu().plateau(), e);
     // A row opens when its first hole is shown and enabled; row 1 opens only with a new game.
     if (e.genre == Genre::Trou && e.colonne == 1) {
         const Trou& t = fenetre_.jeu().plateau().trou(e.ligne, 1);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVariant>
 #include <QWidget>
@@ -77,6 +78,9 @@ void Aide::ouvre(int contexte) {
         navigateur_->setWindowTitle(QStringLiteral("Aide de Tavrel"));
         navigateur_->setOpenExternalLinks(false);
         navigateur_->resize(560, 620);
+        // Escape closes it, as it closes a dialog.
+        auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), navigateur_.get());
+        connect(echap, &QShortcut::activated, navigateur_.get(), &QWidget::close);
     }
     navigateur_->setSource(url);
 

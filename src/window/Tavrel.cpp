@@ -2,6 +2,7 @@
 
 #include "Aide.h"
 #include "Boites.h"
+#include "ClavierTavrel.h"
 #include "ColorButton.h"
 #include "Disposition.h"
 #include "FichierRecords.h"
@@ -47,6 +48,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     construitBoutons();
     montreTout();
     jeu_.plateau().setObservateur([this](const Element& e) { montre(e); });
+    clavier_ = std::make_unique<ClavierTavrel>(*this, services_.fichier.chemin());
 
     FormCreate();
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -17,6 +18,7 @@ namespace tavrel {
 
 class Aide;
 class BoiteGroupe;
+class ClavierTavrel;
 class ColorButton;
 class DRLabel;
 class Etiquette;
@@ -69,6 +71,9 @@ public:
     std::optional<Position> trouOuvertSous(QPointF global) const;
 
     bool glisseEnCours() const { return glisse_.has_value(); }
+
+    // Keyboard play and the letters on the pegs.
+    ClavierTavrel& clavier() { return *clavier_; }
     const Pile& pile() const { return pile_; }
 
 signals:
@@ -126,6 +131,7 @@ private:
     ColorButton* btNouvelle_ = nullptr;
 
     std::optional<int> glisse_; // palette index of the peg being dragged
+    std::unique_ptr<ClavierTavrel> clavier_;
     bool activee_ = false;
     bool recordsCharges_ = false;
     bool quitte_ = false;

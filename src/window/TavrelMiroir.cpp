@@ -1,4 +1,5 @@
 // The window shows the board state: each change reaches the one control of the same name.
+#include "ClavierTavrel.h"
 #include "ColorButton.h"
 #include "DRLabel.h"
 #include "Etiquette.h"
@@ -54,6 +55,8 @@ void TTavrel::montre(const Element& e) {
         shapeFond_->resize(p.largeurFonds(), shapeFond_->height());
         break;
     }
+    if (clavier_)
+        clavier_->montre(e);
 }
 
 void TTavrel::montreTout() {

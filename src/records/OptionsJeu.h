@@ -1,0 +1,34 @@
+#pragma once
+// The player's options, kept in TAVREL.INI in a section of their own, "OPTIONS", beside the
+// records: a file without that section (an older one, or none) means every option off.
+
+#include <QString>
+
+namespace tavrel {
+
+struct Options {
+    bool lettres = false; // each peg shows its colour's initial
+
+    friend bool operator==(const Options&, const Options&) = default;
+};
+
+inline constexpr const char* SectionOptions = "OPTIONS";
+inline constexpr const char* CleLettres = "Lettres";
+
+class FichierOptions {
+public:
+    explicit FichierOptions(QString chemin); // the records file's path
+
+    // Never fails: what cannot be read is off.
+    Options charge() const;
+
+    // Rewrites the section "OPTIONS" and nothing else: the records and every other section
+    // stay as the file holds them now. The file is replaced as a whole; false (and the file
+    // unchanged) when it cannot be.
+    bool sauve(const Options& options) const;
+
+private:
+    QString chemin_;
+};
+
+} // namespace tavrel

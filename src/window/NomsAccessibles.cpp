@@ -1,0 +1,114 @@
+#include "NomsAccessibles.h"
+
+#include "TouchesJeu.h"
+
+#include <QWidget>
+
+#include <array>
+
+namespace tavrel {
+
+namespace {
+
+const std::array<const char*, 6> NomsCouleurs{"blanc", "jaune",       "vert",
+                                              "rouge", "bleu marine", "noir"};
+
+QString compte(const std::string& n, const char* singulier, const char* pluriel) {
+    const QString nombre = QString::fromStdString(n);
+    // French: 0 and 1 take the singular.
+    return nombre + u' ' + QString::fromUtf8(nombre.toInt() >= 2 ? pluriel : singulier);
+}
+
+void nomme(QWidget& fenetre, const QString& objet, const QString& nom) {
+    if (auto* w = fenetre.findChild<QWidget*>(objet))
+        w->setAccessibleName(nom);
+}
+
+} // namespace
+
+QString nomCouleur(PegColor c) {
+    for (std::size_t i = 0; i < Palette.size(); ++i)
+        if (Palette[i] == c)
+            return QString::fromUtf8(NomsCouleurs[i]);
+    return {};
+}
+
+QString nomTrou(int ligne, int colonne, PegColor c) {
+    const QString couleur = nomCouleur(c);
+    return QStringLiteral("Rangée %1, trou %2 : %3")
+        .arg(ligne)
+        .arg(colonne)
+        .arg(couleur.isEmpty() ? QStringLiteral("vide") : couleur);
+}
+
+QString nomPionPalette(int index) {
+    QString couleur = QString::fromUtf8(NomsCouleurs.at(std::size_t(index)));
+    couleur[0] = couleur[0].toUpper();
+    return QStringLiteral("%1, touche %2 ou %3")
+        .arg(couleur)
+        .arg(index + 1)
+        .arg(QChar(Initiales.at(std::size_t(index))));
+}
+
+QString nomComptes(int ligne, const std::string& bienPlaces, const std::string& malPlaces) {
+    return QStringLiteral("Rangée %1 : %2, %3")
+        .arg(ligne)
+        .arg(compte(bienPlaces, "bien placé", "bien placés"),
+             compte(malPlaces, "mal placé", "mal placés"));
+}
+
+QString nomCode(const Plateau& p) {
+    QStringList couleurs;
+    for (int k = 1; k <= NbColonnes; ++k)
+        if (p.pionCode(k).visible)
+            couleurs << nomCouleur(p.pionCode(k).couleur);
+    return couleurs.isEmpty() ? QStringLiteral("Code caché")
+                              : QStringLiteral("Code : ") + couleurs.join(QStringLiteral(", "));
+}
+
+void nommeElement(QWidget& fenetre, const Plateau& p, const Element& e) {
+    switch (e.genre) {
+    case Genre::Trou:
+        nomme(fenetre, QString::fromStdString(e.nom()),
+              nomTrou(e.ligne, e.colonne, p.trou(e.ligne, e.colonne).couleur));
+        break;
+    case Genre::BienPlace:
+    case Genre::MalPlace: {
+        const QString nom =
+            nomComptes(e.ligne, p.bienPlaces(e.ligne).caption, p.malPlaces(e.ligne).caption);
+        nomme(fenetre, QStringLiteral("BP%1").arg(e.ligne), nom);
+        nomme(fenetre, QStringLiteral("MP%1").arg(e.ligne), nom);
+        break;
+    }
+    case Genre::PionCode:
+    case Genre::Cache: {
+        const QString code = nomCode(p);
+        nomme(fenetre, QStringLiteral("ShapeFond"), code);
+        for (int k = 1; k <= NbColonnes; ++k) {
+            const bool vu = p.pionCode(k).visible;
+            nomme(fenetre, QStringLiteral("Shape%1").arg(k),
+                  QStringLiteral("Code, pion %1 : %2")
+                      .arg(k)
+                      .arg(vu ? nomCouleur(p.pionCode(k).couleur) : QStringLiteral("caché")));
+        }
+        break;
+    }
+    case Genre::Points:
+    case Genre::Champion:
+    case Genre::Fonds:
+        break;
+    }
+}
+
+void nommeTout(QWidget& fenetre, const Plateau& p) {
+    for (int r = 1; r <= NbLignes; ++r) {
+        for (int c = 1; c <= NbColonnes; ++c)
+            nommeElement(fenetre, p, {Genre::Trou, r, c});
+        nommeElement(fenetre, p, {Genre::BienPlace, r});
+    }
+    nommeElement(fenetre, p, {Genre::PionCode, 0, 1});
+    for (int k = 1; k <= NbColonnes; ++k)
+        nomme(fenetre, QStringLiteral("Coul%1").arg(k), nomPionPalette(k - 1));
+}
+
+} // namespace tavrel

@@ -1,0 +1,34 @@
+#pragma once
+// The French names a screen reader gives the board: each hole with its colour, each palette
+// peg with its keys, each row's counts, and the code, hidden or revealed. They follow the board
+// state; setting them changes no pixel.
+
+#include "Element.h"
+#include "Plateau.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tavrel {
+
+// "blanc", "jaune", "vert", "rouge", "bleu marine", "noir"; empty for any other colour.
+QString nomCouleur(PegColor c);
+
+// "Rangée 3, trou 2 : rouge", or "… : vide".
+QString nomTrou(int ligne, int colonne, PegColor c);
+
+// "Rouge, touche 4 ou R".
+QString nomPionPalette(int index);
+
+// "Rangée 3 : 2 bien placés, 1 mal placé".
+QString nomComptes(int ligne, const std::string& bienPlaces, const std::string& malPlaces);
+
+// "Code caché", or once shown "Code : rouge, vert, …".
+QString nomCode(const Plateau& p);
+
+// Names the controls of `fenetre` that show `e` (by their object names); nommeTout names all.
+void nommeElement(QWidget& fenetre, const Plateau& p, const Element& e);
+void nommeTout(QWidget& fenetre, const Plateau& p);
+
+} // namespace tavrel

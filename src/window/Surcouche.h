@@ -1,0 +1,34 @@
+#pragma once
+// A transparent layer over the whole window that draws the aids the player asked for: the
+// initials on the pegs and the keyboard cursor's ring. It takes neither the mouse nor the focus,
+// and it exists only once an aid is first needed, so a player who uses none sees the window
+// exactly as it always was.
+
+#include <QRect>
+#include <QWidget>
+
+#include <optional>
+
+namespace tavrel {
+
+class Surcouche : public QWidget {
+    Q_OBJECT
+public:
+    explicit Surcouche(QWidget* fenetre);
+
+    void setLettres(bool lettres);
+    // The disc of the hole under the cursor, in the window's coordinates; none hides the ring.
+    void setAnneau(std::optional<QRect> disque);
+
+protected:
+    bool eventFilter(QObject* cible, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void dessineLettres(QPainter& p) const;
+
+    bool lettres_ = false;
+    std::optional<QRect> anneau_;
+};
+
+} // namespace tavrel

@@ -1,0 +1,38 @@
+#pragma once
+// The keys of keyboard play, read from a key press: a palette colour by its number (1 to 6, the
+// keypad's too, or the digit keys of a French keyboard without Shift) or by its initial, the
+// moves of the cursor along the open row, emptying a hole, and the letters on the pegs.
+// A key held with Ctrl, Alt or Meta is never one of them: those stay the buttons' mnemonics
+// and the desktop's shortcuts.
+
+#include <QChar>
+#include <QString>
+#include <Qt>
+
+#include <array>
+
+namespace tavrel {
+
+enum class GenreTouche { Aucune, Pose, Gauche, Droite, Debut, Fin, Vide, Lettres };
+
+struct ToucheJeu {
+    GenreTouche genre = GenreTouche::Aucune;
+    int couleur = -1; // palette index 0..5, for Pose
+
+    friend bool operator==(const ToucheJeu&, const ToucheJeu&) = default;
+};
+
+// The initials of blanc, jaune, vert, rouge, bleu marine and noir, in palette order.
+inline constexpr std::array<char, 6> Initiales{'B', 'J', 'V', 'R', 'M', 'N'};
+
+// The key that shows or hides the letters on the pegs.
+inline constexpr Qt::Key ToucheLettres = Qt::Key_F2;
+
+ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
+
+// Whether a key press places a colour by its initial (so a button's mnemonic may claim it).
+inline bool parInitiale(int touche) {
+    return touche >= Qt::Key_A && touche <= Qt::Key_Z;
+}
+
+} // namespace tavrel

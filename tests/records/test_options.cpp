@@ -1,0 +1,136 @@
+// The player's options in TAVREL.INI: a section of their own that an older file lacks (all off
+// then), saved without touching the records or any other section, and a records save that keeps
+// them in turn, also when two copies of the game save one after the other.
+#include "DossierRecords.h"
+#include "OptionsJeu.h"
+
+#include <QFileInfo>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace tavrel::test {
+namespace {
+
+class OptionsTest : public DossierRecords {
+protected:
+    Options chargeOptions() const { return FichierOptions(chemin()).charge(); }
+    bool sauveOptions(bool lettres) const {
+        Options o;
+        o.lettres = lettres;
+        return FichierOptions(chemin()).sauve(o);
+    }
+};
+
+struct CasLecture {
+    const char* nom;
+    QByteArray contenu; // none: no file at all
+    bool lettres;
+};
+
+class LectureOptions : public OptionsTest, public ::testing::WithParamInterface<CasLecture> {};
+
+TEST_P(LectureOptions, readsTheLettersOptionAndTakesAnythingElseAsOff) {
+    const CasLecture& c = GetParam();
+    if (!c.contenu.isNull())
+        ecrit(c.contenu);
+    EXPECT_EQ(chargeOptions().lettres, c.lettres) << c.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, LectureOptions,
+    ::testing::Values(
+        CasLecture{"no file", QByteArray(), false},
+        CasLecture{"an older file: records only", "[NORMAL]\nScore=70\nChampion=ALPHA\n", false},
+        CasLecture{"letters on", "[NORMAL]\nScore=70\n[OPTIONS]\nLettres=1\n", true},
+        CasLecture{"letters off", "[OPTIONS]\nLettres=0\n", false},
+        CasLecture{"names in another case, blanks", "[options]\r\n lettres = 1 \r\n", true},
+        CasLecture{"a value that is not 1", "[OPTIONS]\nLettres=oui\n", false},
+        CasLecture{"an empty value", "[OPTIONS]\nLettres=\n", false},
+        CasLecture{"the key in another section", "[NORMAL]\nLettres=1\n", false}),
+    [](const auto& info) { return "cas" + std::to_string(info.index); });
+
+TEST_F(OptionsTest, aSaveRewritesItsOwnSectionAndKeepsEveryOtherOne) {
+    ecrit("[AUTRE]\nCle=valeur\n[FACILE]\nScore=20\nChampion=AL\n[OPTIONS]\nLettres=0\n"
+          "Ancienne=x\n[HARD]\nScore=90\nChampion=BO\n");
+    ASSERT_TRUE(sauveOptions(true));
+    const QByteArray apres = contenu();
+    EXPECT_EQ(entreesDe(apres, "AUTRE"), (std::vector<Entree>{{"AUTRE", "Cle", "valeur"}}));
+    EXPECT_EQ(entreesDe(apres, "OPTIONS"), (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}}));
+    EXPECT_EQ(charge(), records("20", "AL", "ERROR", "ERROR", "90", "BO"));
+    EXPECT_TRUE(chargeOptions().lettres);
+
+    ASSERT_TRUE(sauveOptions(false));
+    EXPECT_FALSE(chargeOptions().lettres);
+    EXPECT_EQ(charge(), records("20", "AL", "ERROR", "ERROR", "90", "BO"));
+}
+
+TEST_F(OptionsTest, theFirstSaveCreatesTheFileWithTheOptionsOnly) {
+    ASSERT_FALSE(QFileInfo::exists(chemin()));
+    ASSERT_TRUE(sauveOptions(true));
+    EXPECT_EQ(entrees(contenu()), (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}}));
+    EXPECT_EQ(charge(), aucunRecord());
+}
+
+TEST_F(OptionsTest, aRecordsSaveKeepsTheOptions) {
+    ecrit("[OPTIONS]\nLettres=1\n");
+    FichierRecords fichier(chemin());
+    Records r;
+    fichier.Charge_Records(r);
+    r.ScoreNormal = "80";
+    r.ChampionNormal = "CLARA";
+    fichier.Sauve_Records(r);
+    EXPECT_TRUE(chargeOptions().lettres);
+    EXPECT_EQ(charge(), records("ERROR", "ERROR", "80", "CLARA", "ERROR", "ERROR"));
+}
+
+TEST_F(OptionsTest, twoCopiesKeepBothRecordsAndTheLastOptionsWhateverTheOrderOfTheirSaves) {
+    // Both copies start from the same file; one beats a record and saves, the other turns the
+    // letters on (saved at once) and beats another record, saved when it quits.
+    ecrit("[FACILE]\nScore=20\nChampion=AL\n");
+    FichierRecords premiere(chemin());
+    FichierRecords seconde(chemin());
+    Records r1, r2;
+    premiere.Charge_Records(r1);
+    seconde.Charge_Records(r2);
+
+    ASSERT_TRUE(sauveOptions(true)); // the second copy's F2
+    r1.ScoreNormal = "60";
+    r1.ChampionNormal = "UN";
+    premiere.Sauve_Records(r1);
+    r2.ScoreDifficile = "50";
+    r2.ChampionDifficile = "DEUX";
+    seconde.Sauve_Records(r2);
+
+    EXPECT_EQ(charge(), records("20", "AL", "60", "UN", "50", "DEUX"));
+    EXPECT_TRUE(chargeOptions().lettres);
+}
+
+TEST_F(OptionsTest, aSaveThatCannotWriteLeavesTheFileAsItWas) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a read-only tmpfs needs root";
+    const QString sous = dossier() + "/sous";
+    ASSERT_TRUE(QDir(dossier()).mkdir("sous"));
+    if (::mount("tmpfs", sous.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "this machine refuses to mount a tmpfs";
+    const QString fichier = sous + "/TAVREL.INI";
+    const QByteArray original = "[NORMAL]\nScore=70\nChampion=ALPHA\n[OPTIONS]\nLettres=0\n";
+    ecritDans(fichier, original);
+    const bool lectureSeule = ::mount(nullptr, sous.toLocal8Bit().constData(), nullptr,
+                                      MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    Options o;
+    o.lettres = true;
+    const bool sauve = FichierOptions(fichier).sauve(o);
+    QFile f(fichier);
+    const QByteArray apres = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const Options relues = FichierOptions(fichier).charge();
+    ::umount2(sous.toLocal8Bit().constData(), MNT_DETACH);
+
+    ASSERT_TRUE(lectureSeule);
+    EXPECT_FALSE(sauve);
+    EXPECT_EQ(apres, original);
+    EXPECT_FALSE(relues.lettres);
+}
+
+} // namespace
+} // namespace tavrel::test

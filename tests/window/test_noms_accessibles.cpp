@@ -1,0 +1,73 @@
+// The French names a screen reader reads from the board: holes, palette pegs, counts and code,
+// as the accessibility layer exposes them, following the game as it is played.
+#include "ClavierTest.h"
+
+#include <QAccessible>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+class NomsAccessiblesTest : public ClavierTest {
+protected:
+    QString nom(const QString& objet) {
+        QWidget* w = ctrl(objet);
+        if (!w)
+            return QStringLiteral("<none>");
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        return i ? i->text(QAccessible::Name) : QStringLiteral("<no interface>");
+    }
+};
+
+TEST_F(NomsAccessiblesTest, thePalettePegsSayTheirColourAndKeys) {
+    const char* attendus[] = {"Blanc, touche 1 ou B",       "Jaune, touche 2 ou J",
+                              "Vert, touche 3 ou V",        "Rouge, touche 4 ou R",
+                              "Bleu marine, touche 5 ou M", "Noir, touche 6 ou N"};
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(nom(QStringLiteral("Coul%1").arg(k)), QString::fromUtf8(attendus[k - 1]));
+}
+
+TEST_F(NomsAccessiblesTest, holesCountsAndCodeFollowTheGame) {
+    EXPECT_EQ(nom("Shape11"), QStringLiteral("Rangée 1, trou 1 : vide"));
+    EXPECT_EQ(nom("ShapeFond"), QStringLiteral("Code caché"));
+    EXPECT_EQ(nom("Shape3"), QStringLiteral("Code, pion 3 : caché"));
+
+    tapeScript("4");
+    EXPECT_EQ(nom("Shape11"), QStringLiteral("Rangée 1, trou 1 : rouge"));
+    tapeScript("<#");
+    EXPECT_EQ(nom("Shape11"), QStringLiteral("Rangée 1, trou 1 : vide"));
+
+    // A losing row: every colour of the code one place along, so all are misplaced or absent.
+    tapeCouleurs(perdante());
+    const auto& p = jeu().plateau();
+    const auto accord = [](const std::string& n, const char* un, const char* plusieurs) {
+        return QString::fromStdString(n) + " " + (std::stoi(n) >= 2 ? plusieurs : un);
+    };
+    EXPECT_EQ(nom("BP1"), QStringLiteral("Rangée 1 : ") +
+                              accord(p.bienPlaces(1).caption, "bien placé", "bien placés") + ", " +
+                              accord(p.malPlaces(1).caption, "mal placé", "mal placés"));
+    EXPECT_EQ(nom("MP1"), nom("BP1"));
+    EXPECT_EQ(nom("Shape25"), QStringLiteral("Rangée 2, trou 5 : vide"));
+
+    // Found: the code is read out in order.
+    const auto c = code();
+    tapeCouleurs(c);
+    ASSERT_TRUE(jeu().PartieFinie);
+    const char* couleurs[] = {"blanc", "jaune", "vert", "rouge", "bleu marine", "noir"};
+    QString attendu = QStringLiteral("Code : ");
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        attendu += QString::fromUtf8(couleurs[c[k]]) + (k + 1 < c.size() ? ", " : "");
+        EXPECT_EQ(nom(QStringLiteral("Shape%1").arg(k + 1)),
+                  QStringLiteral("Code, pion %1 : %2").arg(k + 1).arg(couleurs[c[k]]));
+    }
+    EXPECT_EQ(nom("ShapeFond"), attendu);
+    EXPECT_EQ(nom("BP2"), QStringLiteral("Rangée 2 : 5 bien placés, 0 mal placé"));
+
+    // A new game hides the code again.
+    tape(Qt::Key_Return);
+    EXPECT_EQ(nom("ShapeFond"), QStringLiteral("Code caché"));
+    EXPECT_EQ(nom("Shape21"), QStringLiteral("Rangée 2, trou 1 : vide"));
+}
+
+} // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A drag released over another program's window is cancelled, even where the game's board lies
-# beneath it: under its own Xvfb, a second window (a second copy of the game) is moved over the
-# game's first row, and a real X drag from the game's palette is released on it. The hole under
-# the other window must stay empty; once that window is gone, the same drag fills the hole.
+# Real X drags under an Xvfb of their own. A drag released over another program's window is
+# cancelled, even where the game's board lies beneath it: a second window (a second copy of the
+# game) is moved over the game's first row and a drag from the game's palette is released on
+# it; the hole under it must stay empty, and once that window is gone the same drag fills the
+# hole. Then keys pressed during a drag do nothing, and act again once it is over.
 # Usage: e2e_recouvert.sh <path to the tavrel executable>
 set -euo pipefail
 jeu="$1"
@@ -63,4 +64,17 @@ echo "released over another window: cancelled"
 glisse 1 1 1
 attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#FFFFFF"
 echo "the same drag with the hole in view: dropped"
+
+# Space during a drag, with "Nouvelle partie" focused: no new game, and the drop lands.
+xdotool mousemove $((X0 + $(pion_x 2))) $((Y0 + $(pion_y 2))) mousedown 1 \
+    mousemove $((X0 + $(trou_x 1 2) - 4)) $((Y0 + $(trou_y 1 2))) key space key Return \
+    mousemove $((X0 + $(trou_x 1 2))) $((Y0 + $(trou_y 1 2))) mouseup 1
+attend_pixel "$(trou_x 1 2)" "$(trou_y 1 2)" "#FFFF00"
+[ "$(pixel "$(trou_x 1 1)" "$(trou_y 1 1)")" = "#FFFFFF" ] ||
+    { echo "FAIL: a key pressed during the drag started a new game"; exit 1; }
+echo "keys pressed during a drag: nothing"
+# The same key once the drag is over: a new game empties the row.
+xdotool key space
+attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#C0C0C0"
+echo "the same key after the drag: a new game"
 kill -0 "$jeu_pid" || { echo "FAIL: the game ended"; exit 1; }

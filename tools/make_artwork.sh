@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Draws the game's title picture and icon into resources/images/ with ImageMagick.
+# Draws the game's title picture and icon into resources/images/ (or the folder given) with
+# ImageMagick.
 #   titre.bmp        140 x 185, 24 bits: "Tavrel" in gold on a red diagonal band over green
+#   titre@2x.png     the same picture drawn at 280 x 370, for screens at twice the density
 #   tavrel-<n>.png   the icon at 16 ... 256: five red question marks above three rows of pegs
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-out="$root/resources/images"
+out="${1:-$root/resources/images}"
 serif=/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf
 sans=/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
 work="$(mktemp -d)"
@@ -13,37 +15,49 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # --- Title picture ------------------------------------------------------------------------
+# Drawn at a whole scale n of its 140 x 185 design: every length below is in design pixels.
 # The band runs from the bottom-left corner up to the top-right one.
 angle=-52.9
 
-convert -size 140x185 radial-gradient:'#1f9c3c'-'#0b4f1c' "$work/fond.png"
+titre() { # n output
+    local n="$1" sortie="$2"
+    px() { echo $(($1 * n)); }
+    local w=$(px 140) h=$(px 185)
+    convert -size "${w}x${h}" radial-gradient:'#1f9c3c'-'#0b4f1c' "$work/fond.png"
 
-# A red band with thin gold edges, drawn level and turned onto the diagonal.
-convert -size 300x62 xc:none \
-    -fill '#e6b422' -draw 'rectangle 0,0 299,61' \
-    -fill '#7a0c0c' -draw 'rectangle 0,3 299,58' \
-    -size 300x50 gradient:'#e01818'-'#a00c0c' -geometry +0+6 -composite \
-    -background none -rotate "$angle" "$work/bande.png"
+    # A red band with thin gold edges, drawn level and turned onto the diagonal.
+    convert -size "$(px 300)x$(px 62)" xc:none \
+        -fill '#e6b422' -draw "rectangle 0,0 $(($(px 300) - 1)),$(($(px 62) - 1))" \
+        -fill '#7a0c0c' -draw "rectangle 0,$(px 3) $(($(px 300) - 1)),$(($(px 59) - 1))" \
+        -size "$(px 300)x$(px 50)" gradient:'#e01818'-'#a00c0c' -geometry "+0+$(px 6)" -composite \
+        -background none -rotate "$angle" "$work/bande.png"
 
-# Gold letters: a vertical gold gradient seen through the text, over a dark shadow.
-convert -size 230x70 xc:none -font "$serif" -pointsize 54 -gravity center \
-    -fill white -annotate +0+0 'Tavrel' "$work/masque.png"
-convert -size 230x70 gradient:'#fff6b0'-'#c8921a' \
-    \( -size 230x35 gradient:'#fff6b0'-'#f2c230' -size 230x35 gradient:'#d9a21c'-'#8f6410' \
-       -append \) -compose over -composite \
-    "$work/masque.png" -alpha off -compose CopyOpacity -composite "$work/or.png"
-convert "$work/masque.png" -fill '#2a0000' -colorize 100 -blur 0x1.2 "$work/ombre.png"
-convert -size 236x76 xc:none \
-    "$work/ombre.png" -geometry +5+5 -composite \
-    "$work/or.png" -geometry +3+3 -composite \
-    \( "$work/masque.png" -fill '#5a3a00' -colorize 100 -morphology EdgeOut Diamond:1 \) \
-    -geometry +3+3 -compose dst-over -composite \
-    -background none -rotate "$angle" "$work/titre.png"
+    # Gold letters: a vertical gold gradient seen through the text, over a dark shadow.
+    local tw=$(px 230) th=$(px 70) demi=$(px 35)
+    convert -size "${tw}x${th}" xc:none -font "$serif" -pointsize "$(px 54)" -gravity center \
+        -fill white -annotate +0+0 'Tavrel' "$work/masque.png"
+    convert -size "${tw}x${th}" gradient:'#fff6b0'-'#c8921a' \
+        \( -size "${tw}x${demi}" gradient:'#fff6b0'-'#f2c230' \
+           -size "${tw}x${demi}" gradient:'#d9a21c'-'#8f6410' -append \) \
+        -compose over -composite \
+        "$work/masque.png" -alpha off -compose CopyOpacity -composite "$work/or.png"
+    convert "$work/masque.png" -fill '#2a0000' -colorize 100 -blur "0x$(echo "1.2 * $n" | bc)" \
+        "$work/ombre.png"
+    convert -size "$(px 236)x$(px 76)" xc:none \
+        "$work/ombre.png" -geometry "+$(px 5)+$(px 5)" -composite \
+        "$work/or.png" -geometry "+$(px 3)+$(px 3)" -composite \
+        \( "$work/masque.png" -fill '#5a3a00' -colorize 100 -morphology EdgeOut "Diamond:$n" \) \
+        -geometry "+$(px 3)+$(px 3)" -compose dst-over -composite \
+        -background none -rotate "$angle" "$work/titre.png"
 
-convert "$work/fond.png" \
-    "$work/bande.png" -gravity center -composite \
-    "$work/titre.png" -gravity center -geometry +0+0 -composite \
-    -alpha off -type TrueColor "BMP3:$out/titre.bmp"
+    convert "$work/fond.png" \
+        "$work/bande.png" -gravity center -composite \
+        "$work/titre.png" -gravity center -geometry +0+0 -composite \
+        -alpha off -type TrueColor "$sortie"
+}
+
+titre 1 "BMP3:$out/titre.bmp"
+titre 2 "PNG24:$out/titre@2x.png"
 
 # --- Icon ----------------------------------------------------------------------------------
 # Drawn on a 32-unit grid and scaled to each size.
@@ -86,7 +100,7 @@ marks() {
 
 { echo "stroke none"; marks; } >> "$work/icone.mvg"
 
-for n in 16 32 48 64 128 256; do
+for n in 16 32 48 64 96 128 256; do
     s=$(echo "scale=4; $n / 32" | bc)
     convert -size "${n}x${n}" xc:none \
         -draw "scale $s,$s $(tr '\n' ' ' < "$work/icone.mvg")" \

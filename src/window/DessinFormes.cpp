@@ -1,5 +1,7 @@
 #include "DessinFormes.h"
 
+#include "PixelsAppareil.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -11,6 +13,32 @@ void prepare(QPainter& p, const QColor& remplissage) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 0)); // cosmetic one-pixel pen
     p.setBrush(remplissage);
+}
+
+// On a denser screen: the outline is a band of whole device pixels, the shape filled black and
+// then its inside, one line width in, with the fill colour. A filled shape on whole pixels is
+// symmetric, where a stroked one at a fractional scale is not (a circle grows a nub).
+void dessineEnPixelsAppareil(QPainter& p, GenreForme genre, const QRect& boite, double rayonPoints,
+                             const QColor& remplissage) {
+    PixelsAppareil appareil(p);
+    const QRect exterieur = appareil.rect(boite);
+    const int t = appareil.trait();
+    const QRect interieur = exterieur.adjusted(t, t, -t, -t);
+    const double rayon = rayonPoints * densite(p);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    const auto forme = [&](const QRect& r, double arrondi) {
+        if (genre == GenreForme::Cercle)
+            p.drawEllipse(r);
+        else
+            p.drawRoundedRect(r, arrondi, arrondi, Qt::AbsoluteSize);
+    };
+    p.setBrush(Qt::black);
+    forme(exterieur, rayon);
+    if (interieur.isEmpty())
+        return;
+    p.setBrush(remplissage);
+    forme(interieur, std::max(0.0, rayon - t));
 }
 
 } // namespace
@@ -32,6 +60,8 @@ void dessineCercle(QPainter& p, int largeur, int hauteur, const QColor& rempliss
     const QRect b = boiteForme(GenreForme::Cercle, largeur, hauteur);
     if (b.isEmpty())
         return;
+    if (densite(p) != 1.0)
+        return dessineEnPixelsAppareil(p, GenreForme::Cercle, b, 0, remplissage);
     prepare(p, remplissage);
     // A one-pixel pen outlines one pixel beyond the rectangle's right and bottom edges.
     p.drawEllipse(b.adjusted(0, 0, -1, -1));
@@ -41,8 +71,10 @@ void dessineRectArrondi(QPainter& p, int largeur, int hauteur, const QColor& rem
     const QRect b = boiteForme(GenreForme::RectArrondi, largeur, hauteur);
     if (b.isEmpty())
         return;
-    prepare(p, remplissage);
     const qreal rayon = coinArrondi(largeur, hauteur) / 2.0;
+    if (densite(p) != 1.0)
+        return dessineEnPixelsAppareil(p, GenreForme::RectArrondi, b, rayon, remplissage);
+    prepare(p, remplissage);
     p.drawRoundedRect(b.adjusted(0, 0, -1, -1), rayon, rayon, Qt::AbsoluteSize);
 }
 

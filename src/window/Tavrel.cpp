@@ -2,6 +2,7 @@
 
 #include "Aide.h"
 #include "Boites.h"
+#include "ClavierBloque.h"
 #include "ClavierTavrel.h"
 #include "ColorButton.h"
 #include "Disposition.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShowEvent>
 #include <QTimer>
 #include <exception>
@@ -24,9 +26,10 @@ namespace {
 
 QIcon iconeTavrel() {
     QIcon icone;
-    // The sizes a title bar and a task bar use; the larger ones only slow the start down. The
-    // format is named: left to guess it, Qt loads every image plugin first.
-    for (int taille : {16, 32, 48, 64})
+    // The sizes a title bar and a task bar use, and the same at twice the density (32 to 128,
+    // which Qt picks on a dense screen); the larger ones only slow the start down. The format is
+    // named: left to guess it, Qt loads every image plugin first.
+    for (int taille : {16, 32, 48, 64, 96, 128})
         icone.addPixmap(QPixmap(QStringLiteral(":/images/tavrel-%1.png").arg(taille), "PNG"));
     return icone;
 }
@@ -51,6 +54,14 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     clavier_ = std::make_unique<ClavierTavrel>(*this, services_.fichier.chemin());
 
     FormCreate();
+
+    // The session's end: the records are saved (or the error shown) and the program ends,
+    // without ever holding the log-out back.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager& session) { finDeSession(session.allowsInteraction()); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { finDeSession(false); });
+    }
 }
 
 TTavrel::~TTavrel() {
@@ -159,16 +170,23 @@ void TTavrel::BtAproposClick() {
         apropos_->exec();
 }
 
-bool TTavrel::Quitter() {
+bool TTavrel::sauveRecords(bool montreErreur) {
     // Records never loaded are not written over the file's.
-    if (recordsCharges_) {
-        try {
-            services_.fichier.Sauve_Records(jeu_.records);
-        } catch (const std::exception& e) {
+    if (!recordsCharges_)
+        return true;
+    try {
+        services_.fichier.Sauve_Records(jeu_.records);
+        return true;
+    } catch (const std::exception& e) {
+        if (montreErreur)
             afficheErreur(QString::fromUtf8(e.what()));
-            return false;
-        }
+        return false;
     }
+}
+
+bool TTavrel::Quitter() {
+    if (!sauveRecords(true))
+        return false;
     services_.effets.joueSon("ABIENTOT", true);
     quitte_ = true;
     emit fini();
@@ -179,13 +197,26 @@ void TTavrel::BtQuitterClick() {
     Quitter();
 }
 
+void TTavrel::termine(bool montreErreur) {
+    if (quitte_)
+        return;
+    if (montreErreur ? Quitter() : sauveRecords(false))
+        return;
+    // The records could not be written and the player has been told: the program ends all the
+    // same, since this window offers no other way out and a log-out must not wait on it.
+    quitte_ = true;
+    emit fini();
+}
+
+void TTavrel::finDeSession(bool boitesPermises) {
+    termine(boitesPermises);
+}
+
 void TTavrel::closeEvent(QCloseEvent* e) {
-    // A close request from the window system leaves the way Quitter does, records saved; if
-    // they cannot be, the window stays.
-    if (quitte_ || Quitter())
-        e->accept();
-    else
-        e->ignore();
+    // A close request from the window system leaves the way Quitter does, records saved; where
+    // Quitter would keep the window after the error box, a close request ends the program.
+    termine(true);
+    e->accept();
 }
 
 } // namespace tavrel

@@ -18,6 +18,7 @@ namespace tavrel {
 
 class Aide;
 class BoiteGroupe;
+class ClavierBloque;
 class ClavierTavrel;
 class ColorButton;
 class DRLabel;
@@ -57,6 +58,10 @@ public:
     void BtAideClick();
     void BtAproposClick();
     void BtQuitterClick();
+
+    // The desktop session ends (its data is asked for, or the application quits): the records
+    // are saved, or the error shown when boxes are allowed, and the program ends either way.
+    void finDeSession(bool boitesPermises);
 
     // The hole handlers, one per kind for all 72 holes.
     void ShapeDragDrop(int ligne, int colonne, int indexPalette);
@@ -103,13 +108,17 @@ private:
     // Mirroring of the board state.
     void montre(const Element& e);
     void montreTout();
+    void montreChampion(const QString& caption); // whole, inside the window
 
     // The drag from a palette peg.
     void commenceGlisse(int index);
     void deplaceGlisse(QPointF global);
     void termineGlisse(QPointF global);
+    std::optional<Position> trouAccepteSous(QPointF global) const; // where a drop would land
 
     bool Quitter();                               // true once the records are saved
+    bool sauveRecords(bool montreErreur);         // false when the file cannot be written
+    void termine(bool montreErreur);              // leaves like Quitter, or ends after the error
     void protege(const std::function<void()>& f); // shows any escaping error in the error box
 
     ServicesTavrel services_;
@@ -130,7 +139,8 @@ private:
     DRLabel* labChampion_ = nullptr;
     ColorButton* btNouvelle_ = nullptr;
 
-    std::optional<int> glisse_; // palette index of the peg being dragged
+    std::optional<int> glisse_;                    // palette index of the peg being dragged
+    std::unique_ptr<ClavierBloque> clavierBloque_; // while a drag lasts
     std::unique_ptr<ClavierTavrel> clavier_;
     bool activee_ = false;
     bool recordsCharges_ = false;

@@ -9,11 +9,11 @@
 #include "Fonts.h"
 #include "Forme.h"
 #include "GradBtn.h"
+#include "ImageTitre.h"
 #include "PionPalette.h"
 #include "SystemColors.h"
 #include "Tavrel.h"
 
-#include <QLabel>
 #include <QPixmap>
 
 namespace tavrel {
@@ -80,10 +80,9 @@ void TTavrel::construitPlateau() {
         for (int c = 1; c <= NbColonnes; ++c)
             creeTrou(r, c);
 
-    auto* image = passif(new QLabel(this));
+    auto* image = passif(new ImageTitre(this));
     image->setObjectName(QStringLiteral("Image1"));
-    const QPixmap titre(QStringLiteral(":/images/titre.bmp"), "BMP");
-    image->setPixmap(titre);
+    const QPixmap titre = image->pixmap();
     image->setGeometry(
         QRect(d::Image1.topLeft(), titre.isNull() ? d::Image1.size() : titre.size()));
     pile_.empile(image);

@@ -2,12 +2,48 @@
 #include "ClavierTavrel.h"
 #include "ColorButton.h"
 #include "DRLabel.h"
+#include "Disposition.h"
 #include "Etiquette.h"
+#include "Fonts.h"
 #include "Forme.h"
 #include "SystemColors.h"
 #include "Tavrel.h"
 
+#include <QFontMetrics>
+
 namespace tavrel {
+
+namespace {
+
+int largeurCaption(const QFont& police, const QString& caption) {
+    return QFontMetrics(police)
+        .boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, caption)
+        .width();
+}
+
+// The champion caption's font: Times New Roman 19 whenever the caption fits in `place`
+// pixels; otherwise the letters are narrowed (then made smaller, should the face not narrow)
+// just enough for the whole caption to fit.
+QFont policeChampion(const QString& caption, int place) {
+    QFont police = vclFont(QStringLiteral("Times New Roman"), 19);
+    for (int etirement = 95; largeurCaption(police, caption) > place && etirement >= 60;
+         etirement -= 5)
+        police.setStretch(etirement);
+    for (int taille = 18; largeurCaption(police, caption) > place && taille >= 9; --taille)
+        police.setPixelSize(taille);
+    return police;
+}
+
+} // namespace
+
+void TTavrel::montreChampion(const QString& caption) {
+    labChampion_->setCaption(caption);
+    // Changed only when needed: the label keeps its designed size until its caption changes.
+    const QFont police =
+        policeChampion(caption, disposition::TailleClient.width() - labChampion_->x());
+    if (police != labChampion_->font())
+        labChampion_->setFont(police);
+}
 
 void TTavrel::montre(const Element& e) {
     const Plateau& p = jeu_.plateau();
@@ -48,7 +84,7 @@ void TTavrel::montre(const Element& e) {
         points_.at(ligne)->setCouleur(fromBgr(p.couleurPoints((13 - e.ligne) * 10)));
         break;
     case Genre::Champion:
-        labChampion_->setCaption(QString::fromStdString(p.champion()));
+        montreChampion(QString::fromStdString(p.champion()));
         break;
     case Genre::Fonds:
         fondPions_->resize(p.largeurFonds(), fondPions_->height());

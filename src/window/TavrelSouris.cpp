@@ -2,6 +2,8 @@
 // a hole. The search for the control under the pointer goes through the window's own pile,
 // topmost first, passing over hidden and disabled controls, so frozen and hidden holes are
 // never found.
+#include "ClavierBloque.h"
+#include "FenetreSousPointeur.h"
 #include "Forme.h"
 #include "Tavrel.h"
 
@@ -28,6 +30,7 @@ void TTavrel::commenceGlisse(int index) {
     if (glisse_)
         return;
     glisse_ = index;
+    clavierBloque_ = std::make_unique<ClavierBloque>(); // keys do nothing until the release
     // The pointer starts over the palette, where nothing is accepted.
     QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
 }
@@ -35,8 +38,16 @@ void TTavrel::commenceGlisse(int index) {
 void TTavrel::deplaceGlisse(QPointF global) {
     if (!glisse_)
         return;
-    QGuiApplication::changeOverrideCursor(trouOuvertSous(global) ? Qt::DragMoveCursor
-                                                                 : Qt::ForbiddenCursor);
+    QGuiApplication::changeOverrideCursor(trouAccepteSous(global) ? Qt::DragMoveCursor
+                                                                  : Qt::ForbiddenCursor);
+}
+
+std::optional<TTavrel::Position> TTavrel::trouAccepteSous(QPointF global) const {
+    // Over another program's window the drag finds nothing, even where our board lies beneath.
+    const auto trou = trouOuvertSous(global);
+    if (trou && !fenetreSousPointeur(*this))
+        return std::nullopt;
+    return trou;
 }
 
 void TTavrel::termineGlisse(QPointF global) {
@@ -44,9 +55,10 @@ void TTavrel::termineGlisse(QPointF global) {
         return;
     const int index = *glisse_;
     glisse_.reset();
+    clavierBloque_.reset();
     QGuiApplication::restoreOverrideCursor();
     // The drag is over before the drop runs: a message or the champion dialog may follow.
-    if (const auto trou = trouOuvertSous(global))
+    if (const auto trou = trouAccepteSous(global))
         ShapeDragDrop(trou->ligne, trou->colonne, index);
 }
 

@@ -157,10 +157,9 @@ TEST_F(QuitterTest, anUnwritableRecordsFileIsShownAndTheProgramStaysWithItsGame)
     const QByteArray avant = lit(cheminRecords);
     QSignalSpy fini(fenetre.get(), &TTavrel::fini);
     for (int essai = 0; essai < 2; ++essai) {
-        SCOPED_TRACE(essai == 0 ? "Quitter" : "close request");
+        SCOPED_TRACE(essai);
         const auto vue = repondBoite();
-        const bool ferme = essai == 0 ? (fenetre->BtQuitterClick(), false) : fenetre->close();
-        EXPECT_FALSE(ferme);
+        fenetre->BtQuitterClick();
         EXPECT_EQ(vue->titre, "Tavrel");
         EXPECT_EQ(vue->texte, QString::fromUtf8("Ne peut écrire dans ") + cheminRecords + ".");
         EXPECT_EQ(vue->icone, QMessageBox::Critical);
@@ -171,6 +170,74 @@ TEST_F(QuitterTest, anUnwritableRecordsFileIsShownAndTheProgramStaysWithItsGame)
     EXPECT_EQ(lit(cheminRecords), avant);
     EXPECT_EQ(jeu().plateau().trou(1, 2).couleur, clGreen);
     EXPECT_TRUE(jeu().plateau().trou(1, 2).actif);
+}
+
+// Answers (OK) every message box that opens while it lives, and keeps their texts.
+struct RepondToutes {
+    QStringList textes;
+    QTimer minuterie;
+    RepondToutes() {
+        QObject::connect(&minuterie, &QTimer::timeout, [this] {
+            if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                textes << boite->text();
+                boite->button(QMessageBox::Ok)->click();
+            }
+        });
+        minuterie.start(10);
+    }
+};
+
+// A close request from the window manager, or the desktop session ending, must never be refused:
+// the window has no other way out and a log-out would wait on it. The error is shown, then the
+// program ends.
+TEST_F(QuitterTest, anUnwritableRecordsFileIsShownThenACloseRequestOrTheSessionsEndEndsTheProgram) {
+    enum class Fin { Fermeture, SessionAvecBoites, SessionSansBoites };
+    for (const Fin fin : {Fin::Fermeture, Fin::SessionAvecBoites, Fin::SessionSansBoites}) {
+        SCOPED_TRACE(int(fin));
+        if (!montage.isEmpty()) {
+            fenetre.reset();
+            ASSERT_TRUE(lance(QStringLiteral("umount"), {montage}));
+            montage.clear();
+        }
+        recordsEnLectureSeule();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        glisse(3, 1, 2);
+        const QByteArray avant = lit(cheminRecords);
+        QSignalSpy fini(fenetre.get(), &TTavrel::fini);
+        fenetre->show();
+        RepondToutes boites;
+        bool ferme = true;
+        if (fin == Fin::Fermeture)
+            ferme = fenetre->close();
+        else
+            fenetre->finDeSession(fin == Fin::SessionAvecBoites);
+        EXPECT_TRUE(ferme);
+        EXPECT_EQ(fini.count(), 1);
+        const QStringList attendues =
+            fin == Fin::SessionSansBoites
+                ? QStringList()
+                : QStringList{QString::fromUtf8("Ne peut écrire dans ") + cheminRecords + "."};
+        EXPECT_EQ(boites.textes, attendues);
+        EXPECT_TRUE(effets.journal.empty()); // no farewell: it was not said
+        EXPECT_EQ(lit(cheminRecords), avant);
+        // Once the way out has been taken, a later request neither shows the box again nor
+        // ends twice.
+        fenetre->finDeSession(true);
+        fenetre->show();
+        EXPECT_TRUE(fenetre->close());
+        EXPECT_EQ(boites.textes, attendues);
+        EXPECT_EQ(fini.count(), 1);
+    }
+}
+
+TEST_F(QuitterTest, theSessionsEndSavesTheRecordsLikeQuitter) {
+    demarre();
+    joueLigne(1, code());
+    QSignalSpy fini(fenetre.get(), &TTavrel::fini);
+    fenetre->finDeSession(true);
+    EXPECT_EQ(fini.count(), 1);
+    EXPECT_TRUE(lit(cheminRecords).contains("Score=120"));
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+// What the help page of the main window tells a new player, checked against what the window
+// does: how records are kept, the open row, the counts, playing again, the level, the way out,
+// and French typography (a non-breaking space before : ; ! ?).
+#include "Aide.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using tavrel::Aide;
+
+namespace {
+
+QString texte(int contexte) {
+    QFile f(QLatin1Char(':') + Aide::page(contexte).path());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(f.readAll()));
+    // The raw text keeps U+00A0, which toPlainText() and simplified() would turn into blanks.
+    QString t = doc.toRawText();
+    t.replace(QRegularExpression(QStringLiteral("[ \\t\\n\\x{2028}\\x{2029}]+")),
+              QStringLiteral(" "));
+    return t;
+}
+
+bool dit(const QString& t, const char* motif) {
+    return t.contains(
+        QRegularExpression(QString::fromUtf8(motif), QRegularExpression::CaseInsensitiveOption));
+}
+
+TEST(AideTexte, tellsWhatTheWindowDoes) {
+    const QString t = texte(1);
+    ASSERT_FALSE(t.isEmpty());
+    struct Cas {
+        const char* sujet;
+        const char* motif;
+    };
+    const Cas cas[] = {
+        {"the open row is the highest shown, grey holes", "rangée ouverte est la plus haute.*gris"},
+        {"the counts say how many, not which", "combien.*jamais lesquels"},
+        {"playing again after a game", "partie finie.*rejouer.*Nouvelle partie"},
+        {"the level by the red question marks", "points d'interrogation rouges.*4.*5.*6"},
+        {"no close button; Alt+F4 saves like Quitter",
+         "pas de bouton de fermeture.*Alt\\+F4.*enregistrent les records.*Quitter"},
+        {"closing the window saves the records", "enregistrés quand.*Quitter.*fermant la fenêtre"},
+        {"a section of hints", "Conseils"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_TRUE(dit(t, c.motif)) << c.sujet;
+    // What used to be said and is no longer true.
+    EXPECT_FALSE(dit(t, "perdu si le programme est fermé autrement"));
+    EXPECT_FALSE(dit(t, "ne sont enregistrés que"));
+}
+
+TEST(AideTexte, frenchPunctuationTakesANonBreakingSpace) {
+    for (int contexte : {1, 3}) {
+        const QString t = texte(contexte);
+        ASSERT_FALSE(t.isEmpty()) << contexte;
+        // Every : ; ! ? follows a non-breaking space (U+00A0 or the narrow U+202F), never an
+        // ordinary blank or a letter.
+        const QRegularExpression faute(QStringLiteral("[^\\x{00A0}\\x{202F}][:;!?]"));
+        auto it = faute.globalMatch(t);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            ADD_FAILURE() << "topic " << contexte << ": \""
+                          << t.mid(std::max(0, int(m.capturedStart()) - 30), 40).toStdString()
+                          << "\"";
+        }
+    }
+}
+
+} // namespace

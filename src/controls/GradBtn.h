@@ -5,15 +5,15 @@
 // The face is composed off screen and copied in one piece; repaints are deferred.
 
 #include "GradBtnTypes.h"
+#include "HeldButton.h"
 #include "SystemColors.h"
 
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 namespace tavrel {
 
-class GradBtn : public QWidget {
+class GradBtn : public HeldButton {
     Q_OBJECT
 
 public:
@@ -46,7 +46,8 @@ public:
     void setTextStyle(TextStyle s);
     ShadeType textShadeType() const { return textShadeType_; }
     void setTextShadeType(ShadeType s);
-    QString caption() const { return caption_; }
+    // The caption is the button's text, drawn as stored: "&" is an ordinary character.
+    QString caption() const { return text(); }
     void setCaption(const QString& text);
     TColor fontColor() const { return fontColor_; }
     void setFontColor(TColor c);
@@ -66,19 +67,14 @@ public:
     // Composes the face at the control's size in the off-screen image and returns it.
     const QImage& composeFace();
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseHeld(bool held) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void pressDown();
     template <typename T> void assign(T& field, T value);
 
     TColor btnHiliteClr_ = clBtnHighlight;
@@ -95,9 +91,7 @@ private:
     bool raised_ = true;
     QImage face_;
     Preset presets_ = Preset::None;
-    QString caption_;
     TColor fontColor_ = 0x00000000; // black
-    bool leftArmed_ = false;        // a left press on the button awaits its release
 };
 
 } // namespace tavrel

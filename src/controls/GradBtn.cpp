@@ -12,41 +12,6 @@ namespace tavrel {
 
 GradBtn::GradBtn(QWidget* parent) : HeldButton(parent) {}
 
-template <typename T> void GradBtn::assign(T& field, T value) {
-    if (field == value)
-        return;
-    field = value;
-    update();
-}
-
-void GradBtn::setBtnHiliteClr(TColor c) {
-    assign(btnHiliteClr_, c);
-}
-void GradBtn::setBtnShadowClr(TColor c) {
-    assign(btnShadowClr_, c);
-}
-void GradBtn::setTxtHiliteClr(TColor c) {
-    assign(txtHiliteClr_, c);
-}
-void GradBtn::setTxtShadowClr(TColor c) {
-    assign(txtShadowClr_, c);
-}
-void GradBtn::setBeginColor(TColor c) {
-    assign(beginColor_, c);
-}
-void GradBtn::setEndColor(TColor c) {
-    assign(endColor_, c);
-}
-void GradBtn::setGradientStyle(GradientStyle s) {
-    assign(gradientStyle_, s);
-}
-void GradBtn::setTextStyle(TextStyle s) {
-    assign(textStyle_, s);
-}
-void GradBtn::setTextShadeType(ShadeType s) {
-    assign(textShadeType_, s);
-}
-
 void GradBtn::setBtnFrameSize(int n) {
     // The frame must leave room for the face.
     if (n == btnFrameSize_ || n > width() / 2 - 5 || n > height() / 2 - 5)

@@ -1,11 +1,10 @@
 #include "ColorButton.h"
 
 #include "ColorButtonCaption.h"
-#include "ColorButtonMnemonics.h"
 #include "ColorButtonPaint.h"
+#include "EnabledFlag.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
@@ -13,110 +12,123 @@
 
 namespace tavrel {
 
-ColorButton::ColorButton(QWidget* parent) : QWidget(parent) {
-    resize(75, 25);
-    // Focus comes by Tab or from the program, never from a click.
-    setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    ColorButtonMnemonics::ensureInstalled();
-}
-
-QSize ColorButton::sizeHint() const {
-    return QSize(75, 25);
-}
+ColorButton::ColorButton(QWidget* parent) : HeldButton(parent) {}
 
 void ColorButton::setAlignment(Alignment alignment) {
-    m_alignment = alignment;
+    alignment_ = alignment;
     repaintNow();
 }
 
 void ColorButton::setBevelStyle(ButtonBevel bevelStyle) {
-    m_bevelStyle = bevelStyle;
+    bevelStyle_ = bevelStyle;
     repaintNow();
 }
 
 void ColorButton::setBevelSize(int bevelSize) {
-    m_bevelSize = std::max(bevelSize, 1);
+    bevelSize_ = std::max(bevelSize, 1);
     repaintNow();
 }
 
 void ColorButton::setColor(TColor color) {
-    m_color = color;
+    color_ = color;
     repaintNow();
 }
 
 void ColorButton::setFontColor(TColor color) {
-    if (color == m_fontColor)
-        return;
-    m_fontColor = color;
-    repaintNow();
+    if (std::exchange(fontColor_, color) != color)
+        repaintNow();
 }
 
 void ColorButton::setPicture(const QImage& picture) {
-    m_picture = picture;
+    picture_ = picture;
     repaintNow();
 }
 
 void ColorButton::setSpacing(int spacing) {
     spacing = std::max(spacing, 0);
-    if (spacing == m_spacing)
-        return;
-    m_spacing = spacing;
-    repaintNow();
+    if (std::exchange(spacing_, spacing) != spacing)
+        repaintNow();
 }
 
 void ColorButton::setButtonStyle(ButtonStyle style) {
-    if (style == m_style)
-        return;
-    m_style = style;
-    repaintNow();
+    if (std::exchange(style_, style) != style)
+        repaintNow();
 }
 
 void ColorButton::setCaption(const QString& caption) {
-    if (caption == m_caption)
+    if (caption == text())
         return;
-    m_caption = caption;
-    setAccessibleName(shownCaption(caption).text);
+    setText(caption);
+    updateMnemonicKeys();
     repaintNow();
 }
 
-bool ColorButton::dialogChar(const QString& typed) {
-    if (!isEnabled() || !isVisible() || !mnemonicMatches(m_caption, typed))
-        return false;
-    click();
-    return true;
+// Qt's own mnemonic takes Alt+letter only, skips a doubled "&" and clicks after a delay with
+// the face down. This button's mnemonic is the character after the first "&", clicked at
+// once: with Alt, or alone while the focused widget takes no text (a widget that takes text
+// claims the plain key as a shortcut override, and Qt then leaves the key to it).
+void ColorButton::updateMnemonicKeys() {
+    setShortcut({});
+    mnemonicKeys_.clear();
+    const QString mnemonic = mnemonicOf(text());
+    if (mnemonic.isEmpty() || mnemonic == QLatin1String(" ")) // Alt+Space is the window menu's
+        return;
+    const auto key = Qt::Key(QChar::toUpper(mnemonic.toUcs4().front()));
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier,
+          Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        auto shortcut = std::make_unique<QShortcut>(QKeySequence(QKeyCombination(mods, key)), this);
+        connect(shortcut.get(), &QShortcut::activated, this, &ColorButton::mnemonicTyped);
+        // Several buttons of the window share it: the first in the window's order wins.
+        connect(shortcut.get(), &QShortcut::activatedAmbiguously, this,
+                &ColorButton::mnemonicTyped);
+        mnemonicKeys_.push_back(std::move(shortcut));
+    }
 }
 
-void ColorButton::click() {
-    emit clicked();
+// A button the player cannot reach (hidden, or disabled itself or through a parent) passes the
+// character on, as Qt's shortcut does.
+void ColorButton::mnemonicTyped() {
+    const QString typed = mnemonicOf(text());
+    QWidget* window = this->window();
+    for (ColorButton* button : window->findChildren<ColorButton*>())
+        if (button->window() == window && button->isVisible() && button->isEnabled() &&
+            mnemonicMatches(button->text(), typed)) {
+            button->click();
+            return;
+        }
+}
+
+FaceState ColorButton::faceState() const {
+    if (!enabledFlag(*this))
+        return FaceState::Disabled;
+    return faceState_ == FaceState::Disabled ? FaceState::Up : faceState_;
 }
 
 ColorButtonLook ColorButton::look() const {
     ColorButtonLook look;
     look.width = width();
     look.height = height();
-    look.color = m_color;
-    look.fontColor = m_fontColor;
+    look.color = color_;
+    look.fontColor = fontColor_;
     look.font = font();
-    look.caption = m_caption;
-    look.alignment = m_alignment;
-    look.bevelStyle = m_bevelStyle;
-    look.bevelSize = m_bevelSize;
-    look.spacing = m_spacing;
-    look.style = m_style;
-    look.faceState = isEnabled()
-                         ? (m_faceState == FaceState::Disabled ? FaceState::Up : m_faceState)
-                         : FaceState::Disabled;
-    look.enabled = isEnabled();
-    look.focused = m_focused;
-    look.picture = m_picture;
+    look.caption = text();
+    look.alignment = alignment_;
+    look.bevelStyle = bevelStyle_;
+    look.bevelSize = bevelSize_;
+    look.spacing = spacing_;
+    look.style = style_;
+    look.enabled = enabledFlag(*this);
+    look.faceState = faceState();
+    look.focused = hasFocus();
+    look.picture = picture_;
     return look;
 }
 
 void ColorButton::applyAutoSize() {
-    if (m_picture.isNull() || !m_style.testFlag(ButtonStyles::bsAutoSize))
+    if (picture_.isNull() || !style_.testFlag(ButtonStyles::bsAutoSize))
         return;
-    const QSize fitted = m_picture.size() + QSize(2 * m_bevelSize, 2 * m_bevelSize);
+    const QSize fitted = picture_.size() + QSize(2 * bevelSize_, 2 * bevelSize_);
     if (size() != fitted)
         resize(fitted);
 }
@@ -128,68 +140,34 @@ void ColorButton::repaintNow() {
 }
 
 void ColorButton::setFaceState(FaceState state) {
-    m_faceState = state;
+    faceState_ = state;
     repaintNow();
 }
 
 void ColorButton::paintEvent(QPaintEvent*) {
-    if (!isEnabled())
-        m_faceState = FaceState::Disabled;
-    else if (m_faceState == FaceState::Disabled)
-        m_faceState = FaceState::Up;
+    faceState_ = faceState();
     applyAutoSize();
     QPainter p(this);
     paintColorButton(p, look());
 }
 
-void ColorButton::mousePressEvent(QMouseEvent* event) {
-    QWidget::mousePressEvent(event);
-    event->accept();
-    if (event->button() == Qt::LeftButton)
-        m_leftPressed = true;
-    if (isEnabled())
-        setFaceState(FaceState::Down);
-}
-
-void ColorButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Follows the second press of a double click, which has already sunk the face: that
-    // press's release brings no click.
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_leftPressed = false;
-    emit doubleClicked();
-}
-
-void ColorButton::mouseReleaseEvent(QMouseEvent* event) {
-    QPointer<ColorButton> alive(this);
-    if (event->button() == Qt::LeftButton) {
-        const bool armed = std::exchange(m_leftPressed, false);
-        // The click runs while the face is still drawn down.
-        if (armed && rect().contains(event->position().toPoint()))
-            click();
-        if (!alive)
-            return;
-    }
-    QWidget::mouseReleaseEvent(event);
-    event->accept();
-    if (isEnabled())
-        setFaceState(FaceState::Up);
+void ColorButton::mouseHeld(bool held) {
+    setFaceState(held ? FaceState::Down : FaceState::Up);
 }
 
 void ColorButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Space:
-        event->accept();
-        if (isEnabled()) {
-            m_spacePressed = true;
-            setFaceState(FaceState::Down);
-        }
+        // Every key-down holds the face down; Qt arms the click on the first.
+        faceState_ = FaceState::Down;
+        QAbstractButton::keyPressEvent(event);
+        if (event->isAutoRepeat())
+            repaintNow();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
-        m_returnPressed = true;
+        returnPressed_ = true;
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -198,8 +176,7 @@ void ColorButton::keyPressEvent(QKeyEvent* event) {
 
 void ColorButton::keyReleaseEvent(QKeyEvent* event) {
     const int key = event->key();
-    const bool space = key == Qt::Key_Space;
-    if (!space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
         QWidget::keyReleaseEvent(event);
         return;
     }
@@ -209,39 +186,37 @@ void ColorButton::keyReleaseEvent(QKeyEvent* event) {
         return;
     // Only a key pressed on this button clicks it: the release of a Return that closed a
     // dialog lands here too, and must not run a command the player never chose.
-    const bool pressedHere = std::exchange(space ? m_spacePressed : m_returnPressed, false);
-    QPointer<ColorButton> alive(this);
-    if (space && isEnabled()) {
-        m_faceState = FaceState::Up;
-        if (pressedHere)
+    if (key != Qt::Key_Space) {
+        if (std::exchange(returnPressed_, false))
             click();
-        if (!alive)
-            return;
-        repaintNow();
+        return;
     }
-    if (!space && pressedHere && m_faceState != FaceState::Disabled)
-        click();
+    faceState_ = FaceState::Up;
+    QPointer<ColorButton> alive(this);
+    QAbstractButton::keyReleaseEvent(event); // clicks if Space was pressed here
+    if (alive)
+        repaintNow();
 }
 
 void ColorButton::focusInEvent(QFocusEvent* event) {
-    m_focused = true;
     repaintNow();
-    QWidget::focusInEvent(event);
+    QAbstractButton::focusInEvent(event);
 }
 
 void ColorButton::focusOutEvent(QFocusEvent* event) {
-    m_focused = false;
-    m_spacePressed = false;
-    m_returnPressed = false;
+    // The face stays as it is; a key pressed before no longer clicks on its release.
+    returnPressed_ = false;
     repaintNow();
-    QWidget::focusOutEvent(event);
+    QAbstractButton::focusOutEvent(event);
 }
 
 void ColorButton::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
     switch (event->type()) {
     case QEvent::EnabledChange:
-        setFaceState(isEnabled() ? FaceState::Up : FaceState::Disabled);
+        // Only the button's own flag counts: a disabled parent leaves its face alone.
+        if (faceState() != faceState_)
+            setFaceState(faceState());
         break;
     case QEvent::FontChange:
         repaintNow();

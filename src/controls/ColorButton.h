@@ -4,73 +4,63 @@
 // underlined mnemonic, and a dotted focus frame.
 
 #include "ColorButtonTypes.h"
+#include "HeldButton.h"
 #include "SystemColors.h"
 
 #include <QImage>
+#include <QShortcut>
 #include <QString>
-#include <QWidget>
+
+#include <memory>
+#include <vector>
 
 namespace tavrel {
 
 struct ColorButtonLook;
 
-class ColorButton : public QWidget {
+class ColorButton : public HeldButton {
     Q_OBJECT
 
 public:
     explicit ColorButton(QWidget* parent = nullptr);
 
-    Alignment alignment() const { return m_alignment; }
+    Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment alignment);
 
-    ButtonBevel bevelStyle() const { return m_bevelStyle; }
+    ButtonBevel bevelStyle() const { return bevelStyle_; }
     void setBevelStyle(ButtonBevel bevelStyle);
 
-    int bevelSize() const { return m_bevelSize; }
+    int bevelSize() const { return bevelSize_; }
     void setBevelSize(int bevelSize); // below 1 is kept as 1
 
-    TColor color() const { return m_color; }
+    TColor color() const { return color_; }
     void setColor(TColor color);
 
-    TColor fontColor() const { return m_fontColor; }
+    TColor fontColor() const { return fontColor_; }
     void setFontColor(TColor color);
 
-    const QImage& picture() const { return m_picture; }
+    const QImage& picture() const { return picture_; }
     void setPicture(const QImage& picture); // a null image clears it
 
-    int spacing() const { return m_spacing; }
+    int spacing() const { return spacing_; }
     void setSpacing(int spacing); // negative is kept as 0
 
-    ButtonStyle buttonStyle() const { return m_style; }
+    ButtonStyle buttonStyle() const { return style_; }
     void setButtonStyle(ButtonStyle style);
 
-    QString caption() const { return m_caption; }
+    // The caption is the button's text; its first "&" marks the mnemonic.
+    QString caption() const { return text(); }
     void setCaption(const QString& caption);
 
-    FaceState faceState() const { return m_faceState; }
-
-    // Offered a typed character by the window: clicks and consumes it when it is this
-    // button's mnemonic and the button is enabled.
-    bool dialogChar(const QString& typed);
+    // Disabled whenever the button's own flag is off; otherwise Down while held, else Up.
+    FaceState faceState() const;
 
     // Everything the next paint would draw.
     ColorButtonLook look() const;
 
-    QSize sizeHint() const override;
-
-public slots:
-    // Runs the click as if the button had been clicked.
-    void click();
-
-signals:
-    void clicked();
-    void doubleClicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseHeld(bool held) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -81,21 +71,20 @@ private:
     void repaintNow();
     void applyAutoSize();
     void setFaceState(FaceState state);
+    void updateMnemonicKeys();
+    void mnemonicTyped();
 
-    Alignment m_alignment = Alignment::alMiddleCenter;
-    ButtonBevel m_bevelStyle = ButtonBevel::bbRaised;
-    int m_bevelSize = 2;
-    TColor m_color = clBtnFace;
-    TColor m_fontColor = clWindowText;
-    QImage m_picture;
-    int m_spacing = 2;
-    ButtonStyle m_style = defaultButtonStyle;
-    QString m_caption;
-    bool m_focused = false;
-    FaceState m_faceState = FaceState::Up;
-    bool m_leftPressed = false;  // a single left press on the button, awaiting its release
-    bool m_spacePressed = false; // Space and Return pressed on the button, awaiting release
-    bool m_returnPressed = false;
+    Alignment alignment_ = Alignment::alMiddleCenter;
+    ButtonBevel bevelStyle_ = ButtonBevel::bbRaised;
+    int bevelSize_ = 2;
+    TColor color_ = clBtnFace;
+    TColor fontColor_ = clWindowText;
+    QImage picture_;
+    int spacing_ = 2;
+    ButtonStyle style_ = defaultButtonStyle;
+    FaceState faceState_ = FaceState::Up;
+    bool returnPressed_ = false; // Return pressed on the button, awaiting its release
+    std::vector<std::unique_ptr<QShortcut>> mnemonicKeys_; // the keys of the mnemonic
 };
 
 } // namespace tavrel

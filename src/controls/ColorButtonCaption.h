@@ -12,8 +12,10 @@ struct ShownCaption {
 
 ShownCaption shownCaption(const QString& caption);
 
-// Whether `typed` is the caption's mnemonic: the character after the first "&", compared
-// without regard to case. A final "&" gives no mnemonic.
+// The character after the caption's first "&"; empty when there is none or the "&" is last.
+QString mnemonicOf(const QString& caption);
+
+// Whether `typed` is the caption's mnemonic, compared without regard to case.
 bool mnemonicMatches(const QString& caption, const QString& typed);
 
 } // namespace tavrel

@@ -1,136 +1,129 @@
 #include "DRLabel.h"
 
+#include "EnabledFlag.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrel {
 
 DRLabel::DRLabel(QWidget* parent) : QWidget(parent), BlinkTimer(new QTimer(this)) {
-    SavedColor = m_fontColor;
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
-    BlinkTimer->setInterval(m_blinkInterval);
+    SavedColor = fontColor_;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
+    BlinkTimer->setInterval(blinkInterval_);
     connect(BlinkTimer, &QTimer::timeout, this, &DRLabel::BlinkTimerTimer);
-    resize(65 + m_deep, 17 + m_deep);
+    resize(65 + deep_, 17 + deep_);
 }
 
 void DRLabel::setCaption(const QString& caption) {
-    if (caption == m_caption)
+    if (caption == caption_)
         return;
-    m_caption = caption;
+    caption_ = caption;
     adjustBounds();
     update();
 }
 
 void DRLabel::setFontColor(TColor color) {
-    if (color == m_fontColor)
+    if (color == fontColor_)
         return;
-    m_fontColor = color;
+    fontColor_ = color;
     update();
     emit fontColorChanged(color);
 }
 
 TColor DRLabel::color() const {
-    if (m_parentColor)
+    if (parentColor_)
         if (const QWidget* p = parentWidget())
             return toBgr(p->palette().color(p->backgroundRole()));
-    return m_color;
+    return color_;
 }
 
 void DRLabel::setColor(TColor color) {
     if (color == this->color())
         return;
-    m_color = color;
-    m_parentColor = false;
+    color_ = color;
+    parentColor_ = false;
     update();
 }
 
 void DRLabel::setParentColor(bool on) {
-    if (on == m_parentColor)
+    if (on == parentColor_)
         return;
     // Switching off keeps the colour shown until now.
     if (!on)
-        m_color = color();
-    m_parentColor = on;
+        color_ = color();
+    parentColor_ = on;
     update();
 }
 
 void DRLabel::setAlignment(LabelAlignment alignment) {
-    if (alignment == m_alignment)
-        return;
-    m_alignment = alignment;
-    update();
+    if (std::exchange(alignment_, alignment) != alignment)
+        update();
 }
 
 void DRLabel::setTransparent(bool on) {
-    if (on == m_transparent)
+    if (on == transparent_)
         return;
-    m_transparent = on;
+    transparent_ = on;
     // An opaque label covers its whole rectangle, so the parent need not be drawn beneath.
     setAttribute(Qt::WA_OpaquePaintEvent, !on);
     update();
 }
 
 void DRLabel::setAutoSize(bool on) {
-    if (on == m_autoSize)
+    if (on == autoSize_)
         return;
-    m_autoSize = on;
+    autoSize_ = on;
     adjustBounds();
 }
 
 void DRLabel::setShowAccelChar(bool on) {
-    if (on == m_showAccelChar)
+    if (on == showAccelChar_)
         return;
-    m_showAccelChar = on;
+    showAccelChar_ = on;
     adjustBounds();
     update();
 }
 
 void DRLabel::setHiColor(TColor color) {
-    if (color == m_hiColor)
-        return;
-    m_hiColor = color;
-    update();
+    if (std::exchange(hiColor_, color) != color)
+        update();
 }
 
 void DRLabel::setLoColor(TColor color) {
-    if (color == m_loColor)
-        return;
-    m_loColor = color;
-    update();
+    if (std::exchange(loColor_, color) != color)
+        update();
 }
 
 void DRLabel::setBorder(DRBorder border) {
-    if (border == m_border)
-        return;
-    m_border = border;
-    update();
+    if (std::exchange(border_, border) != border)
+        update();
 }
 
 void DRLabel::setCtl3D(bool on) {
-    if (on == m_ctl3D)
-        return;
-    m_ctl3D = on;
-    update();
+    if (std::exchange(ctl3D_, on) != on)
+        update();
 }
 
 void DRLabel::setBlinkInterval(int milliseconds) {
-    if (milliseconds == m_blinkInterval)
+    if (milliseconds == blinkInterval_)
         return;
-    m_blinkInterval = milliseconds;
+    blinkInterval_ = milliseconds;
     applyBlinkTimer();
     update();
 }
 
 void DRLabel::setBlink(DRBlink mode) {
-    if (mode == m_blink)
+    if (mode == blink_)
         return;
-    m_blink = mode;
+    blink_ = mode;
     if (mode == DRBlink::blBlink)
-        SavedColor = m_fontColor;
+        SavedColor = fontColor_;
     else
         setFontColor(SavedColor);
     setBlinkTimerEnabled(mode != DRBlink::blNone);
@@ -138,29 +131,27 @@ void DRLabel::setBlink(DRBlink mode) {
 }
 
 void DRLabel::setShadowColor(TColor color) {
-    if (color == m_shadowColor)
-        return;
-    m_shadowColor = color;
-    update();
+    if (std::exchange(shadowColor_, color) != color)
+        update();
 }
 
 void DRLabel::setDeep(int pixels) {
     if (pixels != 1 && pixels != 2)
         return;
-    if (pixels == m_deep)
+    if (pixels == deep_)
         return;
-    m_deep = pixels;
+    deep_ = pixels;
     update();
 }
 
 void DRLabel::BlinkTimerTimer() {
-    switch (m_blink) {
+    switch (blink_) {
     case DRBlink::blHiLo:
-        setFontColor(m_fontColor == m_hiColor ? m_loColor : m_hiColor);
+        setFontColor(fontColor_ == hiColor_ ? loColor_ : hiColor_);
         break;
     case DRBlink::blBlink: {
         const TColor background = color();
-        setFontColor(m_fontColor == background ? SavedColor : background);
+        setFontColor(fontColor_ == background ? SavedColor : background);
         break;
     }
     case DRBlink::blNone:
@@ -169,17 +160,17 @@ void DRLabel::BlinkTimerTimer() {
 }
 
 void DRLabel::setBlinkTimerEnabled(bool on) {
-    if (on == m_blinkTimerEnabled)
+    if (on == blinkTimerEnabled_)
         return;
-    m_blinkTimerEnabled = on;
+    blinkTimerEnabled_ = on;
     applyBlinkTimer();
 }
 
 void DRLabel::applyBlinkTimer() {
     // QTimer would fire continuously at 0 and refuses negative intervals: a timer with such
     // an interval stays switched on but never ticks.
-    if (m_blinkTimerEnabled && m_blinkInterval > 0)
-        BlinkTimer->start(m_blinkInterval);
+    if (blinkTimerEnabled_ && blinkInterval_ > 0)
+        BlinkTimer->start(blinkInterval_);
     else
         BlinkTimer->stop();
 }
@@ -188,28 +179,28 @@ DRLabelPaint DRLabel::look() const {
     DRLabelPaint look;
     look.width = width();
     look.height = height();
-    look.caption = m_caption;
+    look.caption = caption_;
     look.font = font();
-    look.fontColor = m_fontColor;
+    look.fontColor = fontColor_;
     look.color = color();
-    look.shadowColor = m_shadowColor;
-    look.transparent = m_transparent;
-    look.enabled = isEnabled();
-    look.ctl3D = m_ctl3D;
-    look.deep = m_deep;
-    look.border = m_border;
-    look.alignment = m_alignment;
-    look.showAccelChar = m_showAccelChar;
+    look.shadowColor = shadowColor_;
+    look.transparent = transparent_;
+    look.enabled = enabledFlag(*this); // its own flag: a disabled parent leaves it drawn as enabled
+    look.ctl3D = ctl3D_;
+    look.deep = deep_;
+    look.border = border_;
+    look.alignment = alignment_;
+    look.showAccelChar = showAccelChar_;
     return look;
 }
 
 QSize DRLabel::textExtent() const {
-    QString text = m_caption;
+    QString text = caption_;
     // An empty caption (or a lone accelerator mark) still takes one line's height.
-    if (text.isEmpty() || (m_showAccelChar && text == QLatin1String("&")))
+    if (text.isEmpty() || (showAccelChar_ && text == QLatin1String("&")))
         text += QLatin1Char(' ');
     int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
-    if (m_showAccelChar)
+    if (showAccelChar_)
         flags |= Qt::TextShowMnemonic;
     const QFontMetrics fm(font());
     const QSize box = fm.boundingRect(QRect(), flags, text).size();
@@ -218,12 +209,12 @@ QSize DRLabel::textExtent() const {
 }
 
 void DRLabel::adjustBounds() {
-    if (!m_autoSize)
+    if (!autoSize_)
         return;
     const QSize extent = textExtent();
     int x = this->x();
     // A right-aligned label keeps its right edge.
-    if (m_alignment == LabelAlignment::taRightJustify)
+    if (alignment_ == LabelAlignment::taRightJustify)
         x += width() - extent.width();
     setGeometry(x, y(), extent.width(), extent.height());
 }

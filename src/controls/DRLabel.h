@@ -23,45 +23,45 @@ public:
     explicit DRLabel(QWidget* parent = nullptr);
 
     // What an ordinary label has.
-    QString caption() const { return m_caption; }
+    QString caption() const { return caption_; }
     void setCaption(const QString& caption);
-    TColor fontColor() const { return m_fontColor; }
+    TColor fontColor() const { return fontColor_; }
     void setFontColor(TColor color);
     // The background colour; while parentColor() is on it is the parent's background.
     TColor color() const;
     void setColor(TColor color);
-    bool parentColor() const { return m_parentColor; }
+    bool parentColor() const { return parentColor_; }
     void setParentColor(bool on);
-    LabelAlignment alignment() const { return m_alignment; }
+    LabelAlignment alignment() const { return alignment_; }
     void setAlignment(LabelAlignment alignment);
-    bool transparent() const { return m_transparent; }
+    bool transparent() const { return transparent_; }
     void setTransparent(bool on);
-    bool autoSize() const { return m_autoSize; }
+    bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
-    bool showAccelChar() const { return m_showAccelChar; }
+    bool showAccelChar() const { return showAccelChar_; }
     void setShowAccelChar(bool on);
 
     // The shadow label's own properties.
-    TColor hiColor() const { return m_hiColor; }
+    TColor hiColor() const { return hiColor_; }
     void setHiColor(TColor color);
-    TColor loColor() const { return m_loColor; }
+    TColor loColor() const { return loColor_; }
     void setLoColor(TColor color);
-    DRBorder border() const { return m_border; }
+    DRBorder border() const { return border_; }
     void setBorder(DRBorder border);
-    bool ctl3D() const { return m_ctl3D; }
+    bool ctl3D() const { return ctl3D_; }
     void setCtl3D(bool on);
-    int blinkInterval() const { return m_blinkInterval; }
+    int blinkInterval() const { return blinkInterval_; }
     void setBlinkInterval(int milliseconds);
-    DRBlink blink() const { return m_blink; }
+    DRBlink blink() const { return blink_; }
     void setBlink(DRBlink mode);
-    TColor shadowColor() const { return m_shadowColor; }
+    TColor shadowColor() const { return shadowColor_; }
     void setShadowColor(TColor color);
-    int deep() const { return m_deep; }
+    int deep() const { return deep_; }
     void setDeep(int pixels); // only 1 or 2 are taken
 
     // Whether the blink timer is switched on (it is exactly while blink() is not blNone); an
     // interval of 0 or less leaves it on without ever ticking.
-    bool blinkTimerEnabled() const { return m_blinkTimerEnabled; }
+    bool blinkTimerEnabled() const { return blinkTimerEnabled_; }
 
     // The values one paint uses.
     DRLabelPaint look() const;
@@ -82,25 +82,25 @@ private:
     void adjustBounds();
 
     QTimer* BlinkTimer = nullptr; // owned as a child
-    QString m_caption;
-    TColor m_fontColor = clWindowText;
-    TColor m_color = clBtnFace;
-    bool m_parentColor = true;
-    LabelAlignment m_alignment = LabelAlignment::taLeftJustify;
-    bool m_transparent = false;
-    bool m_autoSize = true;
-    bool m_showAccelChar = true;
+    QString caption_;
+    TColor fontColor_ = clWindowText;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = true;
+    LabelAlignment alignment_ = LabelAlignment::taLeftJustify;
+    bool transparent_ = false;
+    bool autoSize_ = true;
+    bool showAccelChar_ = true;
 
-    TColor m_hiColor = 0x00FF0000; // clBlue
-    TColor m_loColor = 0x00800000; // clNavy
+    TColor hiColor_ = 0x00FF0000; // clBlue
+    TColor loColor_ = 0x00800000; // clNavy
     TColor SavedColor = clWindowText;
-    bool m_ctl3D = true;
-    int m_deep = 1;
-    DRBorder m_border = DRBorder::boNone;
-    int m_blinkInterval = 300;
-    DRBlink m_blink = DRBlink::blNone;
-    TColor m_shadowColor = clBtnHighlight;
-    bool m_blinkTimerEnabled = false;
+    bool ctl3D_ = true;
+    int deep_ = 1;
+    DRBorder border_ = DRBorder::boNone;
+    int blinkInterval_ = 300;
+    DRBlink blink_ = DRBlink::blNone;
+    TColor shadowColor_ = clBtnHighlight;
+    bool blinkTimerEnabled_ = false;
 };
 
 } // namespace tavrel

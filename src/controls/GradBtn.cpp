@@ -5,53 +5,12 @@
 #include "GradBtnPresets.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <utility>
 
 namespace tavrel {
 
-GradBtn::GradBtn(QWidget* parent) : QWidget(parent) {
-    // Opaque: the face covers every pixel, so no background is erased before a paint.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::TabFocus);
-    resize(75, 25);
-}
-
-template <typename T> void GradBtn::assign(T& field, T value) {
-    if (field == value)
-        return;
-    field = value;
-    update();
-}
-
-void GradBtn::setBtnHiliteClr(TColor c) {
-    assign(btnHiliteClr_, c);
-}
-void GradBtn::setBtnShadowClr(TColor c) {
-    assign(btnShadowClr_, c);
-}
-void GradBtn::setTxtHiliteClr(TColor c) {
-    assign(txtHiliteClr_, c);
-}
-void GradBtn::setTxtShadowClr(TColor c) {
-    assign(txtShadowClr_, c);
-}
-void GradBtn::setBeginColor(TColor c) {
-    assign(beginColor_, c);
-}
-void GradBtn::setEndColor(TColor c) {
-    assign(endColor_, c);
-}
-void GradBtn::setGradientStyle(GradientStyle s) {
-    assign(gradientStyle_, s);
-}
-void GradBtn::setTextStyle(TextStyle s) {
-    assign(textStyle_, s);
-}
-void GradBtn::setTextShadeType(ShadeType s) {
-    assign(textShadeType_, s);
-}
+GradBtn::GradBtn(QWidget* parent) : HeldButton(parent) {}
 
 void GradBtn::setBtnFrameSize(int n) {
     // The frame must leave room for the face.
@@ -62,7 +21,8 @@ void GradBtn::setBtnFrameSize(int n) {
 }
 
 void GradBtn::setCaption(const QString& text) {
-    caption_ = text;
+    setText(text);
+    setShortcut({}); // no mnemonic: the caption's "&" is drawn as it is
     update();
 }
 
@@ -118,7 +78,7 @@ const QImage& GradBtn::composeFace() {
     face.txtShadowClr = txtShadowClr_;
     face.fontColor = fontColor_;
     face.font = font();
-    face.caption = caption_;
+    face.caption = text();
     face.raised = raised_;
     QPainter p(&face_);
     drawGradFace(p, face);
@@ -131,34 +91,11 @@ void GradBtn::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, face);
 }
 
-void GradBtn::pressDown() {
-    raised_ = false;
+// Each press and each release exchanges the colours when swapColors() says so at that moment.
+void GradBtn::mouseHeld(bool held) {
     if (swapColors_)
         std::swap(beginColor_, endColor_);
-    update();
-}
-
-void GradBtn::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        leftArmed_ = true;
-    pressDown();
-}
-
-void GradBtn::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click holds the button down but brings no click.
-    if (event->button() == Qt::LeftButton)
-        leftArmed_ = false;
-    pressDown();
-}
-
-void GradBtn::mouseReleaseEvent(QMouseEvent* event) {
-    // The click comes first, while the button is still drawn down.
-    if (event->button() == Qt::LeftButton && std::exchange(leftArmed_, false) &&
-        rect().contains(event->position().toPoint()))
-        emit clicked();
-    if (swapColors_)
-        std::swap(beginColor_, endColor_);
-    raised_ = true;
+    raised_ = !held;
     update();
 }
 
@@ -167,16 +104,21 @@ void GradBtn::keyPressEvent(QKeyEvent* event) {
     const bool plain =
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        emit clicked();
+        click();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
+void GradBtn::keyReleaseEvent(QKeyEvent* event) {
+    // Not Qt's: its Space release would click a button held down by the mouse.
+    QWidget::keyReleaseEvent(event);
+}
+
 void GradBtn::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
         update();
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
 }
 
 } // namespace tavrel

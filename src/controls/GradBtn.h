@@ -5,48 +5,50 @@
 // The face is composed off screen and copied in one piece; repaints are deferred.
 
 #include "GradBtnTypes.h"
+#include "HeldButton.h"
 #include "SystemColors.h"
 
 #include <QImage>
 #include <QString>
-#include <QWidget>
+#include <utility>
 
 namespace tavrel {
 
-class GradBtn : public QWidget {
+class GradBtn : public HeldButton {
     Q_OBJECT
 
 public:
     explicit GradBtn(QWidget* parent = nullptr);
 
     TColor btnHiliteClr() const { return btnHiliteClr_; }
-    void setBtnHiliteClr(TColor c);
+    void setBtnHiliteClr(TColor c) { assign(btnHiliteClr_, c); }
     TColor btnShadowClr() const { return btnShadowClr_; }
-    void setBtnShadowClr(TColor c);
+    void setBtnShadowClr(TColor c) { assign(btnShadowClr_, c); }
     // Taken only when it differs and is at most (width div 2) - 5 and (height div 2) - 5; a
     // negative width draws no frame.
     int btnFrameSize() const { return btnFrameSize_; }
     void setBtnFrameSize(int n);
     TColor txtHiliteClr() const { return txtHiliteClr_; }
-    void setTxtHiliteClr(TColor c);
+    void setTxtHiliteClr(TColor c) { assign(txtHiliteClr_, c); }
     TColor txtShadowClr() const { return txtShadowClr_; }
-    void setTxtShadowClr(TColor c);
+    void setTxtShadowClr(TColor c) { assign(txtShadowClr_, c); }
     // Plain colours: a system colour code counts as its low three bytes. While the button is
     // held with swapColors() set, the two hold each other's values.
     TColor beginColor() const { return beginColor_; }
-    void setBeginColor(TColor c);
+    void setBeginColor(TColor c) { assign(beginColor_, c); }
     TColor endColor() const { return endColor_; }
-    void setEndColor(TColor c);
+    void setEndColor(TColor c) { assign(endColor_, c); }
     // Read at each press and each release separately; no repaint.
     bool swapColors() const { return swapColors_; }
     void setSwapColors(bool on) { swapColors_ = on; }
     GradientStyle gradientStyle() const { return gradientStyle_; }
-    void setGradientStyle(GradientStyle s);
+    void setGradientStyle(GradientStyle s) { assign(gradientStyle_, s); }
     TextStyle textStyle() const { return textStyle_; }
-    void setTextStyle(TextStyle s);
+    void setTextStyle(TextStyle s) { assign(textStyle_, s); }
     ShadeType textShadeType() const { return textShadeType_; }
-    void setTextShadeType(ShadeType s);
-    QString caption() const { return caption_; }
+    void setTextShadeType(ShadeType s) { assign(textShadeType_, s); }
+    // The caption is the button's text, drawn as stored: "&" is an ordinary character.
+    QString caption() const { return text(); }
     void setCaption(const QString& text);
     TColor fontColor() const { return fontColor_; }
     void setFontColor(TColor c);
@@ -66,20 +68,19 @@ public:
     // Composes the face at the control's size in the off-screen image and returns it.
     const QImage& composeFace();
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseHeld(bool held) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void pressDown();
-    template <typename T> void assign(T& field, T value);
+    // A changed value is stored and repainted later; the same value does nothing.
+    template <typename T> void assign(T& field, T value) {
+        if (std::exchange(field, value) != value)
+            update();
+    }
 
     TColor btnHiliteClr_ = clBtnHighlight;
     TColor btnShadowClr_ = clBtnShadow;
@@ -95,9 +96,7 @@ private:
     bool raised_ = true;
     QImage face_;
     Preset presets_ = Preset::None;
-    QString caption_;
     TColor fontColor_ = 0x00000000; // black
-    bool leftArmed_ = false;        // a left press on the button awaits its release
 };
 
 } // namespace tavrel

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QSessionManager>
@@ -43,6 +44,10 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     setWindowTitle(QStringLiteral("Tavrel"));
     setWindowIcon(iconeTavrel());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window's colour, which its controls that take their parent's colour read.
+    QPalette couleurs = palette();
+    couleurs.setColor(QPalette::Window, fromBgr(clMaroon));
+    setPalette(couleurs);
 
     construitPlateau();
     construitPoints();

@@ -181,7 +181,6 @@ ColorButton* TTavrel::creeBouton(const char* nom, const QString& caption, QPoint
     b->setFontColor(clYellow);
     b->setButtonStyle(
         ButtonStyle{ButtonStyles::bsCenter, ButtonStyles::bsShowFocus, ButtonStyles::bsShowKey});
-    b->setFocusPolicy(Qt::StrongFocus);
     connect(b, &ColorButton::clicked, this, handler);
     pile_.empile(b);
     return b;

@@ -3,6 +3,8 @@
 #include "ColorButtonPaint.h"
 #include "Fonts.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -219,6 +221,20 @@ TEST_F(ColorButtonTest, DoubleClickFiresOnceAndItsSecondReleaseBringsNoClick) {
     EXPECT_EQ(button->faceState(), FaceState::Up);
 }
 
+TEST_F(ColorButtonTest, SecondPressOfADoubleClickFromTheWindowSinksTheFace) {
+    // As the platform delivers it: press, release, then the second press as a double click
+    // alone, and its release.
+    QSignalSpy clicks(button, &ColorButton::clicked);
+    std::vector<FaceState> atDoubleClick;
+    QObject::connect(button, &ColorButton::doubleClicked,
+                     [&] { atDoubleClick.push_back(button->faceState()); });
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, button->pos() + centre);
+    ASSERT_EQ(atDoubleClick.size(), 1u);
+    EXPECT_EQ(atDoubleClick[0], FaceState::Down);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(button->faceState(), FaceState::Up);
+}
+
 TEST_F(ColorButtonTest, HeldSpaceKeepsTheFaceDownAndClicksOnceOnRelease) {
     std::vector<FaceState> seen;
     QObject::connect(button, &ColorButton::clicked, [&] { seen.push_back(button->faceState()); });
@@ -297,6 +313,47 @@ TEST_F(ColorButtonTest, DisabledButtonTakesNoInputAndComesBackUp) {
     EXPECT_EQ(button->faceState(), FaceState::Disabled);
     EXPECT_EQ(clicks.count(), 0);
     button->setEnabled(true);
+    EXPECT_EQ(button->faceState(), FaceState::Up);
+}
+
+TEST_F(ColorButtonTest, DisabledParentLeavesTheButtonsOwnLookAlone) {
+    auto* panel = new QWidget(window.get());
+    panel->setGeometry(0, 150, 200, 40);
+    button->setParent(panel);
+    button->move(0, 0);
+    panel->show();
+    button->show();
+    const QImage enabled = button->grab().toImage();
+    panel->setEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->faceState(), FaceState::Up);
+    EXPECT_EQ(button->grab().toImage(), enabled);
+    // Its own flag decides, whatever its parent does meanwhile.
+    panel->setEnabled(true);
+    button->setEnabled(false);
+    EXPECT_EQ(button->faceState(), FaceState::Disabled);
+    const QImage disabled = button->grab().toImage();
+    EXPECT_NE(disabled, enabled);
+    panel->setEnabled(false);
+    panel->setEnabled(true);
+    EXPECT_EQ(button->faceState(), FaceState::Disabled);
+    EXPECT_EQ(button->grab().toImage(), disabled);
+    button->setEnabled(true);
+    EXPECT_EQ(button->faceState(), FaceState::Up);
+    EXPECT_EQ(button->grab().toImage(), enabled);
+}
+
+TEST_F(ColorButtonTest, IsAPushButtonToAssistiveTechnologyAndItsPressActionClicks) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::Button);
+    EXPECT_EQ(access->text(QAccessible::Name), QStringLiteral("Nouvelle partie"));
+    QAccessibleActionInterface* actions = access->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy clicks(button, &ColorButton::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicks.count(), 1);
     EXPECT_EQ(button->faceState(), FaceState::Up);
 }
 

@@ -432,6 +432,20 @@ TEST_F(LabelFixture, DisabledLabelShowsGreyTextOverItsShadow) {
     EXPECT_EQ(text, 0);
 }
 
+TEST_F(LabelFixture, LabelInADisabledParentKeepsItsOwnTextColour) {
+    auto* panel = new QWidget(host.get());
+    label->setParent(panel);
+    label->setColor(maroon);
+    label->setFontColor(aqua);
+    label->setCaption(QStringLiteral("ALPHA"));
+    const QImage enabled = label->grab().toImage();
+    panel->setEnabled(false);
+    EXPECT_FALSE(label->isEnabled());
+    EXPECT_EQ(label->grab().toImage(), enabled);
+    label->setEnabled(false);
+    EXPECT_NE(label->grab().toImage(), enabled);
+}
+
 TEST_F(LabelFixture, TransparentLabelLetsTheParentShowThrough) {
     QPalette pal = host->palette();
     pal.setColor(host->backgroundRole(), QColor(0, 128, 128));

@@ -1,6 +1,9 @@
 // The gradient button as a widget: its properties, and what presses, releases and keys do.
 #include "GradBtn.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -387,4 +390,34 @@ TEST(GradBtn, DoubleClickHoldsTheButtonTwiceButClicksOnce) {
     EXPECT_TRUE(b->isRaised());
     EXPECT_EQ(b->beginColor(), Yellow);
     EXPECT_EQ(b->endColor(), Olive);
+}
+
+TEST(GradBtn, IsAPushButtonToAssistiveTechnologyAndItsPressActionClicks) {
+    auto b = aboutButton();
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(b.get());
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::Button);
+    EXPECT_EQ(access->text(QAccessible::Name), QStringLiteral("A propos de Tavrel"));
+    QAccessibleActionInterface* actions = access->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    QSignalSpy clicked(b.get(), &GradBtn::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicked.count(), 1);
+    EXPECT_TRUE(b->isRaised());
+    EXPECT_EQ(b->beginColor(), Yellow);
+}
+
+TEST(GradBtn, AmpersandInTheCaptionIsNoShortcut) {
+    QWidget window;
+    auto* b = new GradBtn(&window);
+    b->setCaption(QStringLiteral("&Ok"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Qt's own mnemonic would hold the button down at once and click it a moment later.
+    QSignalSpy pressed(b, &GradBtn::pressed);
+    QTest::keyClick(&window, 'o', Qt::AltModifier);
+    QTest::keyClick(&window, 'o');
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_EQ(b->caption(), QStringLiteral("&Ok"));
 }

@@ -11,3 +11,17 @@ target_link_libraries(demarrage_minimal PRIVATE Qt6::Widgets tavrel_warnings)
 set_target_properties(demarrage_tavrel demarrage_minimal PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                       ${PROJECT_BINARY_DIR}/bench/window)
 add_dependencies(bench_demarrage demarrage_tavrel demarrage_minimal)
+
+# The start-up benchmark watches the X screen for drawing (DAMAGE extension, libxcb-damage0-dev).
+find_package(PkgConfig)
+if(PKG_CONFIG_FOUND)
+    pkg_check_modules(XCB_DAMAGE IMPORTED_TARGET xcb xcb-damage)
+endif()
+if(XCB_DAMAGE_FOUND)
+    target_sources(bench_demarrage PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/window/EcranCalme.cpp
+                                           ${CMAKE_CURRENT_SOURCE_DIR}/window/EcranCalme.h)
+    target_link_libraries(bench_demarrage PRIVATE PkgConfig::XCB_DAMAGE)
+else()
+    message(WARNING "xcb-damage not found (libxcb-damage0-dev): bench_demarrage is not built")
+    set_target_properties(bench_demarrage PROPERTIES EXCLUDE_FROM_ALL TRUE)
+endif()

@@ -37,7 +37,6 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
       services_(std::move(services)), jeu_(services_.effets, services_.graine) {
     setObjectName(QStringLiteral("Tavrel"));
     setWindowTitle(QStringLiteral("Tavrel"));
-    setWindowIcon(iconeTavrel());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     construitPlateau();
@@ -91,6 +90,8 @@ void TTavrel::paintEvent(QPaintEvent*) {
     if (!peinte_) {
         peinte_ = true;
         emit premiereImage();
+        // The icon is no part of the frame: its four images are read once the frame is out.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(iconeTavrel()); });
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds (scripts/build.sh) and runs every benchmark, then prints one Markdown table: the
 # machine first, then each measure. Start-up and peak memory are measured against a minimal Qt
-# Widgets window under an Xvfb of our own (-noreset, display chosen by Xvfb itself).
+# Widgets window, and the two Debian games of the kind when installed, under an Xvfb of our own.
+# Each row's text is the label its benchmark gives itself (state.SetLabel), read with jq.
 # Environment: TAVREL_BUILD_DIR (build folder).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,21 +10,14 @@ build="${TAVREL_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh" >&2
 
 work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-# An X server of our own: -noreset so that each new client does not pay for a server reset.
-exec {fd}>"$work/display"
-Xvfb -displayfd "$fd" -noreset -nolisten tcp -screen 0 1024x768x24 2>"$work/xvfb.log" &
-xvfb_pid=$!
-exec {fd}>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=":$(head -n1 "$work/display")"
+# An X server of our own (scripts/lib/xvfb.sh): -noreset, so that each new client does not pay
+# for a server reset; the display chosen by Xvfb itself.
+# shellcheck source=lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
+xvfb_start 1024x768x24
+display="$DISPLAY"
 
 # bench <name> <program> <platform> [arguments]: its results, as JSON, into <name>.json.
 order=()
@@ -54,70 +48,43 @@ echo "## Tavrel performance report"
 echo
 echo "Machine: $(nproc) CPU(s), ${cpu:-unknown CPU}, $mem memory; $(uname -sr); $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
-awk '
-function unq(s) { gsub(/"/, "", s); return s }
-function col(n) { return (n in v) ? v[n] : "" }
-# A time in the unit that keeps it between 1 and 1000.
-function fmt(t, u,    i, n, unites) {
-    t += 0
-    n = split("ns us ms s", unites, " ")
-    for (i = 1; i <= n && unites[i] != (u == "" ? "ns" : u); ++i) {}
-    for (; t >= 1000 && i < n; ++i) t /= 1000
-    return sprintf("%.3g %s", t, unites[i])
-}
-BEGIN {
-    print "| Measure | Benchmark | Median / time | Notes |"
-    print "|---|---|---|---|"
-}
-# One benchmark per object of the "benchmarks" array, one "key": value per line.
-FNR == 1 { prog = FILENAME; sub(/.*\//, "", prog); sub(/\.json$/, "", prog); dans = 0 }
-/"benchmarks": \[/ { dans = 1; next }
-!dans { next }
-/^ *\{ *$/ { delete v; next }
-/^ *"[^"]+": / {
-    cle = $0; sub(/^ *"/, "", cle); sub(/".*/, "", cle)
-    val = $0; sub(/^ *"[^"]+": */, "", val); sub(/,$/, "", val)
-    v[cle] = unq(val)
-    next
-}
-/^ *\},? *$/ && ("name" in v) { ligne(); delete v }
-function ligne() {
-    name = v["name"]
-    what = name
-    if (prog == "game" && name ~ /^TestCouleurs/) what = "Scoring one row (TestCouleurs)"
-    else if (prog == "game" && name ~ /PartieEntiere/) {
-        n = name; sub(/.*longueur:/, "", n)
-        lvl = n == 4 ? "FACILE" : n == 5 ? "NORMAL" : "DIFFICILE"
-        what = "Whole game of 12 rows, level " lvl
-    }
-    else if (prog == "color_button" && name ~ /BM_PaintCommandButton\/0/) what = "Colour button paint (up)"
-    else if (prog == "color_button" && name ~ /BM_PaintCommandButton\/1/) what = "Colour button paint (down)"
-    else if (prog == "color_button" && name ~ /BM_PaintCommandButton\/2/) what = "Colour button paint (focused)"
-    else if (prog == "color_button" && name ~ /BM_PaintCommandButton\/3/) what = "Colour button paint (disabled)"
-    else if (prog == "color_button") what = "Colour button press and release repaints"
-    else if (prog == "grad_btn" && name ~ /BM_FacePaint/) {
-        s = name; sub(/.*style:/, "", s)
-        split("gsHorizontal gsVertical gsElliptic gsRectangle gsVertCenter gsHorizCenter", st, " ")
-        what = "Gradient button face paint, " st[s + 1]
-    }
-    else if (prog == "grad_btn") what = "About button paint (A propos de Tavrel)"
-    else if (prog == "dr_label" && name ~ /BM_PaintChampionCaption/) what = "Shadow label paint (champion caption)"
-    else if (prog == "dr_label") what = "Shadow label widget render"
-    else if (prog == "fenetre" && name ~ /RepaintComplet/) what = "Full window repaint"
-    else if (prog == "fenetre" && name ~ /DeposeQuiCompleteUneLigne/) what = "Drop completing a row, with its repaint"
-    else if (prog == "records" && name ~ /Charge/) what = "Records file: one load"
-    else if (prog == "records" && name ~ /Sauve/) what = "Records file: one save (written, synced, moved over the old one)"
-    else if (prog == "records") what = "Records file: " name
-    else if (prog == "sound" && name ~ /NoSoundServer/) what = "Joue_Son in the background with no sound server: time to return"
-    else if (prog == "sound" && name ~ /CountingOutput/) what = "Joue_Son in the background, counting output: time to return"
-    else if (prog == "sound" && name ~ /FirstCue/) what = "First Joue_Son of a run (starts the sound thread): time to return"
-    else if (prog == "sound") what = "Sound: " name
-    if (col("error_occurred") == "true") { print "| " what " | " name " | failed | " col("error_message") " |"; return }
-    if (prog == "demarrage") {
-        printf "| Start-up to the first painted frame (median of %d runs each, alternated, Xvfb) | %s | %.1f ms vs %.1f ms minimal window | ratio %.2f |\n", col("iterations"), name, col("tavrel_ms"), col("minimal_ms"), col("ratio")
-        printf "| Start-up against the same minimal window painting one caption | %s | %.1f ms vs %.1f ms | ratio %.2f |\n", name, col("tavrel_ms"), col("minimal_texte_ms"), col("ratio_texte")
-        printf "| Peak resident memory at the first frame (VmHWM) | %s | %.1f MiB vs %.1f MiB minimal window | ratio %.2f |\n", name, col("tavrel_pic_kio") / 1024, col("minimal_pic_kio") / 1024, col("ratio_pic")
-        return
-    }
-    print "| " what " | " name " | " fmt(col("real_time"), col("time_unit")) " |  |"
-}' "${order[@]}"
+jq -r -s '
+# A time in the unit that keeps it between 1 and 1000, three significant digits.
+def sig3: if . >= 100 then (. * 1 | round | tostring)
+          elif . >= 10 then ((. * 10 | round) / 10 | tostring)
+          else ((. * 100 | round) / 100 | tostring) end;
+def duree($t; $u):
+    ["ns", "us", "ms", "s"] as $unites
+    | ([$unites | index($u // "ns")] | .[0]) as $i
+    | [$t, $i] | until(.[0] < 1000 or .[1] == 3; [.[0] / 1000, .[1] + 1])
+    | "\(.[0] | sig3) \($unites[.[1]])";
+def ms: (. * 10 | round) / 10 | tostring | . + " ms";
+def mio: (. / 1024 * 10 | round) / 10 | tostring | . + " MiB";
+def fois: (. * 100 | round) / 100 | tostring;
+def ligne($quoi; $nom; $valeur; $note): "| \($quoi) | \($nom) | \($valeur) | \($note) |";
+# The start-up benchmark: our own clocks first, then every program timed from the outside.
+def demarrage:
+    . as $b
+    | ligne($b.label; $b.name; "\($b.tavrel_ms | ms) vs \($b.minimal_ms | ms) minimal window";
+            "ratio \($b.ratio | fois)"),
+      ligne("Start-up against the same minimal window painting one caption"; $b.name;
+            "\($b.tavrel_ms | ms) vs \($b.minimal_texte_ms | ms)"; "ratio \($b.ratio_texte | fois)"),
+      ligne("Peak resident memory at the first frame (VmHWM)"; $b.name;
+            "\($b.tavrel_pic_kio | mio) vs \($b.minimal_pic_kio | mio) minimal window";
+            "ratio \($b.ratio_pic | fois)"),
+      ( [ "tavrel", "minimal", "minimal_texte", "guess", "colorcode" ][]
+        | select($b["ecran_\(.)_ms"] != null) as $p
+        | {tavrel: "Tavrel", minimal: "minimal Qt window",
+           minimal_texte: "minimal Qt window with one caption",
+           guess: "sgt-puzzles guess (GTK 3)", colorcode: "colorcode (Qt 5)"}[$p] as $qui
+        | ligne("Seen on the screen: \($qui), last drawing before 300 ms of quiet, peak memory then";
+                $b.name;
+                "\($b["ecran_\($p)_ms"] | ms), \($b["ecran_\($p)_pic_kio"] | mio)";
+                "ratio to the minimal window \($b["ecran_\($p)_ms"] / $b.ecran_minimal_ms | fois), memory \($b["ecran_\($p)_pic_kio"] / $b.ecran_minimal_pic_kio | fois)") );
+"| Measure | Benchmark | Median / time | Notes |",
+"|---|---|---|---|",
+( .[].benchmarks[] | select((.run_type // "iteration") == "iteration")
+  | if .error_occurred then ligne(.label // .name; .name; "failed"; .error_message)
+    elif .tavrel_ms != null then demarrage
+    else ligne(.label // .name; .name; duree(.real_time; .time_unit); "") end )
+' "${order[@]}"

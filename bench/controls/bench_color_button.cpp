@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 using namespace tavrel;
@@ -48,6 +50,8 @@ void BM_PaintCommandButton(benchmark::State& state) {
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    static const char* const etats[] = {"up", "down", "focused", "disabled"};
+    state.SetLabel(std::string("Colour button paint (") + etats[state.range(0)] + ")");
 }
 BENCHMARK(BM_PaintCommandButton)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
@@ -67,6 +71,7 @@ void BM_PressAndReleaseRepaints(benchmark::State& state) {
         button->setBevelStyle(ButtonBevel::bbLowered);
         button->setBevelStyle(ButtonBevel::bbRaised);
     }
+    state.SetLabel("Colour button press and release repaints");
 }
 BENCHMARK(BM_PressAndReleaseRepaints)->Unit(benchmark::kMicrosecond);
 

@@ -39,6 +39,7 @@ void BM_PaintChampionCaption(benchmark::State& state) {
         p.end();
         benchmark::DoNotOptimize(img.constBits());
     }
+    state.SetLabel("Shadow label paint (champion caption)");
 }
 BENCHMARK(BM_PaintChampionCaption)->Unit(benchmark::kMicrosecond);
 
@@ -59,6 +60,7 @@ void BM_RenderChampionWidget(benchmark::State& state) {
         label.render(&img);
         benchmark::DoNotOptimize(img.constBits());
     }
+    state.SetLabel("Shadow label widget render");
 }
 BENCHMARK(BM_RenderChampionWidget)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 using namespace tavrel;
 
 namespace {
@@ -41,6 +43,9 @@ void BM_FacePaint(benchmark::State& state) {
         p.end();
         benchmark::DoNotOptimize(img.constBits());
     }
+    static const char* const styles[] = {"gsHorizontal", "gsVertical",   "gsElliptic",
+                                         "gsRectangle",  "gsVertCenter", "gsHorizCenter"};
+    state.SetLabel(std::string("Gradient button face paint, ") + styles[state.range(0)]);
 }
 BENCHMARK(BM_FacePaint)
     ->ArgName("style")
@@ -62,6 +67,7 @@ void BM_AboutButtonPaint(benchmark::State& state) {
         p.end();
         benchmark::DoNotOptimize(screen.constBits());
     }
+    state.SetLabel("About button paint (A propos de Tavrel)");
 }
 BENCHMARK(BM_AboutButtonPaint)->Unit(benchmark::kMicrosecond);
 

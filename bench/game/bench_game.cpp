@@ -28,6 +28,7 @@ void TestCouleursParAppel(benchmark::State& state) {
         benchmark::DoNotOptimize(jeu.BienPlaces);
         benchmark::DoNotOptimize(jeu.MalPlaces);
     }
+    state.SetLabel("Scoring one row (TestCouleurs)");
 }
 BENCHMARK(TestCouleursParAppel);
 
@@ -60,6 +61,9 @@ void PartieEntiere(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(jeu.PartieFinie);
     }
+    state.SetLabel(std::string("Whole game of 12 rows, level ") + (niveau == 4   ? "FACILE"
+                                                                   : niveau == 5 ? "NORMAL"
+                                                                                 : "DIFFICILE"));
     state.counters["lignes/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 12,
                                                     benchmark::Counter::kIsRate);
 }

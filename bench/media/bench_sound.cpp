@@ -55,6 +55,7 @@ void BM_BackgroundCueWithNoSoundServer(benchmark::State& state) {
     qputenv("PULSE_SERVER", ("unix:" + folder.filePath("none")).toLocal8Bit());
     SoundService sons(moduleDuBuild(), MargeAttente);
     runBackgroundCues(state, sons);
+    state.SetLabel("Joue_Son in the background with no sound server: time to return");
 }
 BENCHMARK(BM_BackgroundCueWithNoSoundServer)->Unit(benchmark::kMicrosecond);
 
@@ -63,6 +64,7 @@ void BM_BackgroundCueWithACountingOutput(benchmark::State& state) {
     SoundService sons([&played] { return std::make_unique<CountingOutput>(played); }, MargeAttente);
     runBackgroundCues(state, sons);
     state.counters["played"] = double(played.load());
+    state.SetLabel("Joue_Son in the background, counting output: time to return");
 }
 BENCHMARK(BM_BackgroundCueWithACountingOutput)->Unit(benchmark::kMicrosecond);
 
@@ -76,6 +78,7 @@ void BM_FirstCueOfARun(benchmark::State& state) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    state.SetLabel("First Joue_Son of a run (starts the sound thread): time to return");
 }
 BENCHMARK(BM_FirstCueOfARun)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 

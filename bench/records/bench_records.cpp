@@ -32,6 +32,7 @@ void ChargeRecords(benchmark::State& etat) {
         records.Charge_Records(r);
         benchmark::DoNotOptimize(r);
     }
+    etat.SetLabel("Records file: one load");
 }
 BENCHMARK(ChargeRecords);
 
@@ -44,6 +45,7 @@ void SauveRecords(benchmark::State& etat) {
         records.Sauve_Records(r);
         benchmark::DoNotOptimize(r);
     }
+    etat.SetLabel("Records file: one save (written, synced, moved over the old one)");
 }
 BENCHMARK(SauveRecords)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a timed child program reports once its first frame is on screen, in one line:
-// "peint <steady clock, ns> <peak resident KiB>", after which it leaves.
+// "peint <steady clock, ns> <peak resident KiB>", after which it leaves; with the argument
+// --reste it stays on screen until it is ended, so that the screen can be watched too.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -41,7 +42,8 @@ protected:
                             .count();
         std::printf("peint %lld %ld\n", static_cast<long long>(ns), pointeResidenteKio());
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        if (!QCoreApplication::arguments().contains(QStringLiteral("--reste")))
+            QCoreApplication::exit(0);
     }
 
 private:

@@ -39,6 +39,7 @@ void BM_RepaintComplet(benchmark::State& state) {
         b.fenetre.render(&image);
         benchmark::DoNotOptimize(image.bits());
     }
+    state.SetLabel("Full window repaint");
 }
 BENCHMARK(BM_RepaintComplet)->Unit(benchmark::kMicrosecond);
 
@@ -58,6 +59,7 @@ void BM_DeposeQuiCompleteUneLigne(benchmark::State& state) {
         b.fenetre.ShapeDragDrop(1, 5, perdante);
         b.fenetre.repaint();
     }
+    state.SetLabel("Drop completing a row, with its repaint");
 }
 BENCHMARK(BM_DeposeQuiCompleteUneLigne)->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,6 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
       services_(std::move(services)), jeu_(services_.effets, services_.graine) {
     setObjectName(QStringLiteral("Tavrel"));
     setWindowTitle(QStringLiteral("Tavrel"));
-    setWindowIcon(iconeTavrel());
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window's colour, which its controls that take their parent's colour read.
     QPalette couleurs = palette();
@@ -109,6 +108,8 @@ void TTavrel::paintEvent(QPaintEvent*) {
     if (!peinte_) {
         peinte_ = true;
         emit premiereImage();
+        // The icon is no part of the frame: its four images are read once the frame is out.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(iconeTavrel()); });
     }
 }
 

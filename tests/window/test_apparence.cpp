@@ -108,6 +108,13 @@ TEST_F(ApparenceTest, theMainWindowWithAChampionLooksAsItDid) {
     EXPECT_EQ(ecartAvecReference(premiereImage(), QStringLiteral("fenetre_champion")), "");
 }
 
+TEST_F(ApparenceTest, theWindowCarriesItsIconOnceShownAtTheSizesOfTitleAndTaskBars) {
+    premiereImage();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !fenetre->windowIcon().isNull(); }));
+    EXPECT_EQ(fenetre->windowIcon().availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+}
+
 TEST_F(ApparenceTest, theAboutBoxLooksAsItDid) {
     TAboutBox boite;
     EXPECT_EQ(ecartAvecReference(ouvert(boite), QStringLiteral("apropos")), "");

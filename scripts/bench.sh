@@ -4,18 +4,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-
-# What only the benchmarks use: jq reads their results, xcb-damage watches the screen for the
-# start-up benchmark, and the two Debian games of the kind are timed beside ours.
-missing=()
-for p in jq libxcb-damage0-dev sgt-puzzles colorcode; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    echo "Installing: ${missing[*]}"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" ||
-        { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"; }
-fi
+# The two Debian games of the kind, timed beside ours by the start-up benchmark.
+"$root/scripts/install-deps.sh" bench
 exec "$root/scripts/perf-report.sh" "$@"

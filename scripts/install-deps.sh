@@ -15,9 +15,9 @@ PLAY=(
     qt6-base-dev qt6-multimedia-dev libgl-dev libsimpleini-dev libpulse-dev libfontconfig-dev
     fonts-liberation2
 )
-# The unit tests and benchmarks.
+# The unit tests and benchmarks (the start-up benchmark watches the X screen with xcb-damage).
 TEST=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
 )
 # The end-to-end tests: a private X server, pointer events, screenshots, a private sound
 # server on a null sink, the accessibility bus, the artwork and cue scripts.
@@ -35,6 +35,12 @@ PACKAGE=(
     appstream desktop-file-utils dpkg-dev fakeroot lintian file
 )
 
+# Only for scripts/bench.sh: the two Debian games of the kind timed beside ours. Not part of
+# "every group".
+BENCH=(
+    sgt-puzzles colorcode
+)
+
 groupe() {
     case "$1" in
         play) echo "${PLAY[@]}" ;;
@@ -42,7 +48,8 @@ groupe() {
         e2e) echo "${E2E[@]}" ;;
         tools) echo "${TOOLS[@]}" ;;
         package) echo "${PACKAGE[@]}" ;;
-        *) echo "install-deps.sh: unknown group '$1' (play, test, e2e, tools, package)" >&2
+        bench) echo "${BENCH[@]}" ;;
+        *) echo "install-deps.sh: unknown group '$1' (play, test, e2e, tools, package, bench)" >&2
            return 1 ;;
     esac
 }

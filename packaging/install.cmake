@@ -7,8 +7,8 @@ if(TARGET tavrel)
 endif()
 # The sound back-end module, which the game looks for in ../lib/tavrel from its own folder
 # (always "lib": the game's own folder, not the system's multiarch one).
-if(TARGET tavrel_sound_qt)
-    install(TARGETS tavrel_sound_qt LIBRARY DESTINATION lib/tavrel)
+if(TARGET tavrel_sound_pulse)
+    install(TARGETS tavrel_sound_pulse LIBRARY DESTINATION lib/tavrel)
 endif()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tavrel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

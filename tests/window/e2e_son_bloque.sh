@@ -24,19 +24,22 @@ printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$dir/bin/TAVREL.INI"
 
 demarre_xvfb "$dir" || fail "Xvfb did not start"
 pids+=("$xvfb_pid")
+# The server's events, line by line as they come, to see the greeting arrive.
+stdbuf -oL pactl subscribe >"$dir/events" 2>/dev/null &
+pids+=($!)
 lance_jeu "$dir/bin/tavrel" || fail "the game did not show its window"
 pids+=("$jeu_pid")
 
-# The game is connected to the server (its greeting went there) before the server stops.
+# The game has met the server (its greeting went there) before the server stops.
 connecte=""
-for _ in $(seq 50); do
-    if pactl list clients 2>/dev/null | grep -q 'application.process.binary = "tavrel"'; then
+for _ in $(seq 100); do
+    if grep -q "'new' on sink-input" "$dir/events"; then
         connecte=1
         break
     fi
     sleep 0.1
 done
-[ -n "$connecte" ] || fail "the game never connected to the sound server"
+[ -n "$connecte" ] || fail "the greeting never reached the sound server"
 kill -STOP "$server"
 echo "sound server stopped"
 

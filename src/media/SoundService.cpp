@@ -37,13 +37,12 @@ SoundService::~SoundService() {
     if (!thread_)
         return;
     ++*latest_; // any cue not yet taken up is no longer the latest
-    QMetaObject::invokeMethod(worker_, &SoundWorker::arrete, Qt::QueuedConnection);
-    std::unique_ptr<SoundWorker> worker(worker_);
+    QMetaObject::invokeMethod(worker_.get(), &SoundWorker::arrete, Qt::QueuedConnection);
     if (!thread_->wait(QDeadlineTimer(kShutdownWait.count()))) {
         // The thread is held up by a server that does not answer. Waiting for it would freeze
         // the program's exit, and a running QThread must not be destroyed: it goes on alone,
         // ends once the server lets it go, and is kept until the end of the process.
-        parked().push_back({std::move(thread_), std::move(worker)});
+        parked().push_back({std::move(thread_), std::move(worker_)});
     }
 }
 
@@ -52,23 +51,24 @@ void SoundService::demarre() {
         return;
     thread_ = std::make_unique<QThread>();
     thread_->setObjectName(QStringLiteral("Sons"));
-    worker_ = new SoundWorker(factory_, latest_);
+    worker_ = std::make_unique<SoundWorker>(factory_, latest_);
     worker_->moveToThread(thread_.get());
     thread_->start();
-    QMetaObject::invokeMethod(worker_, &SoundWorker::prepare, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(worker_.get(), &SoundWorker::prepare, Qt::QueuedConnection);
 }
 
 void SoundService::Joue_Son(const QString& nom, bool attendre) {
     demarre();
     std::optional<Wave> wave = catalog_.find(nom);
-    const auto deadline = wave ? wave->duration() + waitMargin_ : std::chrono::microseconds(0);
+    const auto longest = wave ? wave->duration() + waitMargin_ : std::chrono::microseconds(0);
     SoundEnd fin = attendre && wave ? std::make_shared<QSemaphore>() : nullptr;
     const std::uint64_t numero = ++*latest_;
     QMetaObject::invokeMethod(
-        worker_, [w = worker_, wave = std::move(wave), numero, fin] { w->joue(wave, numero, fin); },
+        worker_.get(),
+        [w = worker_.get(), wave = std::move(wave), numero, fin] { w->joue(wave, numero, fin); },
         Qt::QueuedConnection);
     if (fin)
-        fin->tryAcquire(1, std::chrono::ceil<std::chrono::milliseconds>(deadline));
+        fin->tryAcquire(1, std::chrono::ceil<std::chrono::milliseconds>(longest));
 }
 
 } // namespace tavrel

@@ -53,7 +53,7 @@ private:
     std::shared_ptr<std::atomic<std::uint64_t>> latest_ =
         std::make_shared<std::atomic<std::uint64_t>>(0);
     std::unique_ptr<QThread> thread_;
-    SoundWorker* worker_ = nullptr; // lives on thread_, deleted with it
+    std::unique_ptr<SoundWorker> worker_; // lives on thread_; destroyed once thread_ has ended
 };
 
 } // namespace tavrel

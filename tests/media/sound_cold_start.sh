@@ -45,17 +45,21 @@ greet() {
     fi
     wait_event "'new' on sink-input" 10 || fail "BONJOUR never reached the server (stopped $stopped s)"
     wait_event "'remove' on sink-input" 10 || fail "BONJOUR never ended (stopped $stopped s)"
+    # Most of BONJOUR's loud samples (about 1,500 in the whole cue) reach the recorder, which
+    # writes them out a little after the server has played them.
+    local loud=0 deadline=$((SECONDS + 5))
+    while :; do
+        loud=$(od -An -v -tu1 -w1 "$dir/heard.raw" |
+            awk '{ d = $1 - 128; if (d > 16 || d < -16) n++ } END { print n + 0 }')
+        [ "$loud" -ge 1200 ] || [ $SECONDS -ge $deadline ] && break
+        sleep 0.1
+    done
     echo >&3
     exec 3>&-
     wait "$run" || fail "the probe ended badly: $(tail -c 300 "$dir/probe.err")"
     rm -f "$dir/go"
     kill "$recorder" "$subscriber" 2>/dev/null
     wait "$recorder" "$subscriber" 2>/dev/null
-
-    # Most of BONJOUR's loud samples (about 1,500 in the whole cue) reached the sink.
-    local loud
-    loud=$(od -An -v -tu1 -w1 "$dir/heard.raw" |
-        awk '{ d = $1 - 128; if (d > 16 || d < -16) n++ } END { print n + 0 }')
     [ "$loud" -ge 1200 ] || fail "the sink heard only $loud loud samples (stopped $stopped s)"
     echo "server stopped $stopped s at start: BONJOUR heard, $loud loud samples"
 }

@@ -52,7 +52,12 @@ for c in 1 2 3 4 5; do
 done
 echo "five drops shown while the sound server is stopped"
 if [ "$(xdotool search --onlyvisible --name '^Tavrel$' | wc -l)" -gt 1 ]; then
-    xdotool key Return; sleep 0.5; xdotool key Return; sleep 0.5
+    # A win at the first row: its message (and the champion dialog) answered until gone.
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --name '^Tavrel$' | wc -l)" -le 1 ] && break
+        xdotool key Return
+        sleep 0.1
+    done
 else
     attend_pixel "$(trou_x 2 1)" "$(trou_y 2 1)" "#C0C0C0" 20 || fail "row 2 did not open"
     echo "row 2 opened"

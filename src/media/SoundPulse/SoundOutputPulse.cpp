@@ -4,7 +4,6 @@
 
 #include <pulse/simple.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace tavrel {
@@ -64,7 +63,6 @@ bool SoundOutputPulse::play(const Wave& wave, Ended ended) {
     }
     const auto length = std::chrono::microseconds(pa_bytes_to_usec(bytes, &*spec));
     ended_ = std::move(ended);
-    playedOut_ = false;
     tail_.start(std::chrono::ceil<std::chrono::milliseconds>(length));
     return true;
 }
@@ -77,17 +75,10 @@ void SoundOutputPulse::stop() {
 
 void SoundOutputPulse::finish() {
     // Once the cue's length has passed, what the server still holds (the rest of the cue if it
-    // started late, the sound card's buffer) would be dropped with the stream: let it be heard.
-    if (!playedOut_) {
-        playedOut_ = true;
-        int error = 0;
-        const pa_usec_t left = pa_simple_get_latency(stream_.get(), &error);
-        if (left != pa_usec_t(-1) && left > 0) {
-            tail_.start(std::chrono::ceil<std::chrono::milliseconds>(std::min(
-                std::chrono::microseconds(left), std::chrono::microseconds(kLongestTail))));
-            return;
-        }
-    }
+    // started late, what the sink renders ahead) would be dropped with the stream: let it be
+    // heard. This waits on the sound thread alone, and only for that remainder.
+    int error = 0;
+    pa_simple_drain(stream_.get(), &error);
     stream_.reset();
     if (auto ended = std::exchange(ended_, nullptr))
         ended();

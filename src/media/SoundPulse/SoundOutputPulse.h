@@ -30,8 +30,6 @@ public:
     // How long the server has to answer before each cue: the simple API itself waits without
     // a deadline for a server that accepted the connection and then went silent.
     static constexpr std::chrono::milliseconds kProbeLimit{1000};
-    // How long past its own length a cue's stream may wait for the server to play it out.
-    static constexpr std::chrono::milliseconds kLongestTail{2000};
 
 private:
     struct Close {
@@ -42,8 +40,7 @@ private:
 
     std::unique_ptr<pa_simple, Close> stream_;
     Ended ended_;
-    QTimer tail_;            // the end of the cue sounding
-    bool playedOut_ = false; // the cue's own length has passed
+    QTimer tail_; // the end of the cue sounding
 };
 
 } // namespace tavrel

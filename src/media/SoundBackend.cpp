@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 
 #include <utility>
 
@@ -24,18 +24,12 @@ void SoundBackend::load() {
             continue;
         // Never unloaded: a sound thread held up by a silent server may still be inside it
         // when the program ends.
-        QLibrary module(path);
-        if (!module.load())
-            continue;
-        const auto abi =
-            reinterpret_cast<SoundModuleAbiFunction>(module.resolve(kSoundModuleAbiEntry));
-        const auto make =
-            reinterpret_cast<SoundModuleMakeFunction>(module.resolve(kSoundModuleMakeEntry));
-        if (!abi || !make || abi() != kSoundModuleAbi) {
-            module.unload(); // nothing of it was called but its version
+        QPluginLoader module(path);
+        plugin_ = qobject_cast<SoundOutputPlugin*>(module.instance());
+        if (!plugin_) {
+            module.unload(); // another interface: nothing of it is called
             continue;
         }
-        make_ = make;
         loadedFrom_ = QFileInfo(path).canonicalFilePath();
         return;
     }
@@ -44,9 +38,7 @@ void SoundBackend::load() {
 std::unique_ptr<SoundOutput> SoundBackend::make() {
     if (!tried_)
         load();
-    if (!make_)
-        return nullptr;
-    return std::unique_ptr<SoundOutput>(make_());
+    return plugin_ ? plugin_->make() : nullptr;
 }
 
 SoundOutputFactory soundBackendFactory() {

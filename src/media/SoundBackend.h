@@ -1,10 +1,8 @@
 #pragma once
 // Finds and loads the sound back-end module, then makes outputs from it. Used from the sound
-// thread only: loading the module pulls in Qt Multimedia and libpulse, which the window's
-// first frame has no need of. Without a module that loads, there is no output: cues are then
-// silently not heard.
+// thread only: loading the module pulls in libpulse, which the window's first frame has no
+// need of. Without a module that loads, there is no output: cues are then silently not heard.
 
-#include "SoundModule.h"
 #include "SoundOutput.h"
 
 #include <QString>
@@ -23,7 +21,7 @@ public:
     // (and for the build tree, whose tests and program sit one level below its lib/tavrel).
     static QStringList defaultFolders();
 
-    // Loads the module on the first call; null when there is none or the server does not answer.
+    // Loads the module on the first call; null when there is none.
     std::unique_ptr<SoundOutput> make();
 
     // The module's path once loaded, empty until then or when none could be.
@@ -35,7 +33,7 @@ private:
     QStringList folders_;
     bool tried_ = false;
     QString loadedFrom_;
-    SoundModuleMakeFunction make_ = nullptr;
+    SoundOutputPlugin* plugin_ = nullptr;
 };
 
 // The sound service's usual factory: outputs from the module found in the default folders.

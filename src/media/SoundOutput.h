@@ -1,8 +1,10 @@
 #pragma once
-// Where the sound service sends its cues: the sound server through Qt Multimedia, or a fake
-// in the tests. An output is made, used and destroyed on the sound thread only.
+// Where the sound service sends its cues: the sound server through the back-end module, or a
+// fake in the tests. An output is made, used and destroyed on the sound thread only.
 
 #include "Wave.h"
+
+#include <QtPlugin>
 
 #include <functional>
 #include <memory>
@@ -22,13 +24,26 @@ public:
 
     // Silences the wave sounding, if any.
     virtual void stop() = 0;
-
-    // Whether the output can be used now without blocking; asked before each cue.
-    virtual bool usable() { return true; }
 };
 
 // Called on the sound thread; may block while a sound server is slow to answer, and may return
 // null when there is no way to play sound at all.
 using SoundOutputFactory = std::function<std::unique_ptr<SoundOutput>()>;
 
+// What the back-end module gives the program: everything that talks to the sound server lives
+// there, so that none of it is loaded before the window's first frame.
+class SoundOutputPlugin {
+public:
+    virtual ~SoundOutputPlugin() = default;
+    // A new output; made at once, whatever the server's state.
+    virtual std::unique_ptr<SoundOutput> make() = 0;
+};
+
+inline constexpr char kSoundModuleFile[] = "libtavrel_sound_pulse.so";
+
 } // namespace tavrel
+
+// Changed whenever SoundOutput, Wave or the plugin change shape: a module from another build is
+// then refused rather than called.
+#define TAVREL_SOUND_PLUGIN_IID "io.github.tavrel.SoundOutputPlugin/2"
+Q_DECLARE_INTERFACE(tavrel::SoundOutputPlugin, TAVREL_SOUND_PLUGIN_IID)

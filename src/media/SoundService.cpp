@@ -1,9 +1,10 @@
 #include "SoundService.h"
 
 #include "SoundBackend.h"
-#include "SoundThread.h"
+#include "SoundWorker.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <utility>
 #include <vector>
@@ -12,10 +13,14 @@ namespace tavrel {
 
 namespace {
 
-// Sound threads stuck in a server that never answers, kept until the process ends. The list
-// is never destroyed: destroying a thread that still runs would abort the exit.
-std::vector<std::unique_ptr<SoundThread>>& threadsEnAttente() {
-    static auto* threads = new std::vector<std::unique_ptr<SoundThread>>();
+// Sound threads stuck in a server that never answers, with their workers, kept until the
+// process ends. Never destroyed: destroying a thread that still runs would abort the exit.
+struct Parked {
+    std::unique_ptr<QThread> thread;
+    std::unique_ptr<SoundWorker> worker;
+};
+std::vector<Parked>& parked() {
+    static auto* threads = new std::vector<Parked>();
     return *threads;
 }
 
@@ -31,38 +36,39 @@ SoundService::SoundService(SoundOutputFactory factory, std::chrono::milliseconds
 SoundService::~SoundService() {
     if (!thread_)
         return;
-    // Silence, in place of any cue not yet taken up, then let the thread end.
-    mailbox_->post(SoundRequest{});
-    thread_->quit();
+    ++*latest_; // any cue not yet taken up is no longer the latest
+    QMetaObject::invokeMethod(worker_.get(), &SoundWorker::arrete, Qt::QueuedConnection);
     if (!thread_->wait(QDeadlineTimer(kShutdownWait.count()))) {
-        // The thread is held inside Qt Multimedia by a server that does not answer. Waiting
-        // for it would freeze the program's exit, and a running QThread must not be
-        // destroyed: park it, with the mailbox it shares, until the end of the process.
-        threadsEnAttente().push_back(std::move(thread_));
+        // The thread is held up by a server that does not answer. Waiting for it would freeze
+        // the program's exit, and a running QThread must not be destroyed: it goes on alone,
+        // ends once the server lets it go, and is kept until the end of the process.
+        parked().push_back({std::move(thread_), std::move(worker_)});
     }
 }
 
 void SoundService::demarre() {
     if (thread_)
         return;
-    thread_ = std::make_unique<SoundThread>(mailbox_, factory_);
+    thread_ = std::make_unique<QThread>();
+    thread_->setObjectName(QStringLiteral("Sons"));
+    worker_ = std::make_unique<SoundWorker>(factory_, latest_);
+    worker_->moveToThread(thread_.get());
     thread_->start();
+    QMetaObject::invokeMethod(worker_.get(), &SoundWorker::prepare, Qt::QueuedConnection);
 }
 
 void SoundService::Joue_Son(const QString& nom, bool attendre) {
     demarre();
-    SoundRequest request;
-    request.wave = catalog_.find(nom);
-    request.issued = Clock::now();
-    if (!attendre || !request.wave) {
-        mailbox_->post(std::move(request));
-        return;
-    }
-    auto waiter = std::make_shared<SoundWaiter>();
-    const auto deadline = request.issued + request.wave->duration() + waitMargin_;
-    request.waiter = waiter;
-    mailbox_->post(std::move(request));
-    waiter->waitUntil(deadline);
+    std::optional<Wave> wave = catalog_.find(nom);
+    const auto longest = wave ? wave->duration() + waitMargin_ : std::chrono::microseconds(0);
+    SoundEnd fin = attendre && wave ? std::make_shared<QSemaphore>() : nullptr;
+    const std::uint64_t numero = ++*latest_;
+    QMetaObject::invokeMethod(
+        worker_.get(),
+        [w = worker_.get(), wave = std::move(wave), numero, fin] { w->joue(wave, numero, fin); },
+        Qt::QueuedConnection);
+    if (fin)
+        fin->tryAcquire(1, std::chrono::ceil<std::chrono::milliseconds>(longest));
 }
 
 } // namespace tavrel

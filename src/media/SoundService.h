@@ -5,25 +5,26 @@
 // simply not heard.
 
 #include "SoundCatalog.h"
-#include "SoundMailbox.h"
 #include "SoundOutput.h"
 
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+
+class QThread;
 
 namespace tavrel {
 
-class SoundThread;
+class SoundWorker;
 
 class SoundService : public QObject {
     Q_OBJECT
 
 public:
-    using Clock = SoundWaiter::Clock;
-
     // How long past its own length a waited cue may keep the caller.
     static constexpr std::chrono::milliseconds kWaitMargin{1500};
     // How long the destructor gives the sound thread to finish.
@@ -49,8 +50,10 @@ private:
     SoundOutputFactory factory_;
     std::chrono::milliseconds waitMargin_;
     SoundCatalog catalog_;
-    std::shared_ptr<SoundMailbox> mailbox_ = std::make_shared<SoundMailbox>();
-    std::unique_ptr<SoundThread> thread_;
+    std::shared_ptr<std::atomic<std::uint64_t>> latest_ =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::unique_ptr<QThread> thread_;
+    std::unique_ptr<SoundWorker> worker_; // lives on thread_; destroyed once thread_ has ended
 };
 
 } // namespace tavrel

@@ -1,16 +1,29 @@
-// A sound back-end module built elsewhere, of another version: its file name and entry points
-// are those of the real one, and it must never be asked for an output.
-#include "SoundModule.h"
+// A sound back-end module built elsewhere, for another version of the interface: its file name
+// is that of the real one, and it must never be asked for an output.
+#include <QObject>
+#include <QtPlugin>
 
 #include <cstdlib>
 
-extern "C" {
+namespace other {
 
-Q_DECL_EXPORT int tavrel_sound_module_abi() {
-    return tavrel::kSoundModuleAbi + 1;
-}
+class SoundOutputPlugin {
+public:
+    virtual ~SoundOutputPlugin() = default;
+    virtual void* make() = 0;
+};
 
-Q_DECL_EXPORT tavrel::SoundOutput* tavrel_sound_output_make() {
-    std::abort();
-}
-}
+} // namespace other
+
+Q_DECLARE_INTERFACE(other::SoundOutputPlugin, "io.github.tavrel.SoundOutputPlugin/1")
+
+class OtherVersionPlugin final : public QObject, public other::SoundOutputPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "io.github.tavrel.SoundOutputPlugin/1")
+    Q_INTERFACES(other::SoundOutputPlugin)
+
+public:
+    void* make() override { std::abort(); }
+};
+
+#include "sound_module_other_version.moc"

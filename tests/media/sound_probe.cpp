@@ -2,6 +2,7 @@
 // server of their own. Each argument is a step:
 //   NAME        start cue NAME in the background     NAME:wait   play cue NAME to its end
 //   sleep:MS    let MS milliseconds pass             demarre     start the sound side
+//   attend      wait until a line comes on standard input (the caller's cue to go on)
 // Prints one line per step with the milliseconds the call took, then "done" once the
 // service has been destroyed.
 #include "SoundService.h"
@@ -11,6 +12,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -24,6 +27,9 @@ int main(int argc, char** argv) {
             const auto start = Clock::now();
             if (step == QLatin1String("demarre")) {
                 sons.demarre();
+            } else if (step == QLatin1String("attend")) {
+                std::string line;
+                std::getline(std::cin, line);
             } else if (step.startsWith(QLatin1String("sleep:"))) {
                 QThread::msleep(step.mid(6).toULong());
             } else if (step.endsWith(QLatin1String(":wait"))) {

@@ -10,34 +10,47 @@ start_server
 # The server's own record of streams, time-stamped, for the lifetimes of the cues' streams.
 events="$dir/events"
 mkfifo "$dir/subscribe"
-pactl subscribe >"$dir/subscribe" 2>/dev/null &
+# Line-buffered: each event is time-stamped when the server sends it, not when a buffer fills.
+stdbuf -oL pactl subscribe >"$dir/subscribe" 2>/dev/null &
 pids+=($!)
-while read -r line; do echo "$(date +%s.%N) $line"; done <"$dir/subscribe" >"$events" &
+# Appended, so that emptying the file between runs leaves no hole.
+while read -r line; do echo "$(date +%s.%N) $line"; done <"$dir/subscribe" >>"$events" &
 pids+=($!)
 parec --latency-msec=10 --format=u8 --channels=1 --rate=11025 -d null.monitor >"$dir/heard.raw" &
 pids+=($!)
-sleep 0.5
+# Recording, and the subscriber hearing of other clients (each pactl here is one), before cues.
+deadline=$((SECONDS + 5))
+until [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && grep -q "on client" "$events"; do
+    [ $SECONDS -lt $deadline ] || fail "the recorder or the subscriber never reached the server"
+    sleep 0.05
+done
 
 # Life span in seconds of each stream the probe opened, in order.
 spans() {
     awk '/on sink-input/ { id = $NF; if ($3 == "'"'new'"'") born[id] = $1;
                            else if ($3 == "'"'remove'"'" && id in born) print $1 - born[id] }' "$events"
 }
-run() {
+run() { # streams expected, then steps
+    local streams="$1" deadline=$((SECONDS + 10))
+    shift
     : >"$events"
     timeout 20 "$probe" "$@" >"$dir/probe.out" 2>"$dir/probe.err" || fail "probe $* failed: $(cat "$dir/probe.err")"
-    sleep 0.3
+    # The server's record of the streams' ends, which comes a little after the probe's.
+    until [ "$(grep -c "'remove' on sink-input" "$events")" -ge "$streams" ]; do
+        [ $SECONDS -lt $deadline ] || break
+        sleep 0.05
+    done
     cat "$dir/probe.out"
 }
 
 # Alone, NIVSUP (1.52 s) keeps its stream for its whole length.
-run demarre sleep:300 NIVSUP:wait
+run 1 demarre sleep:300 NIVSUP:wait
 alone=$(spans | head -1)
 [ -n "$alone" ] || fail "NIVSUP never reached the server"
 awk -v s="$alone" 'BEGIN { exit !(s >= 1.4) }' || fail "NIVSUP alone lasted only $alone s"
 
 # NIVSUP cut after 0.4 s by BRAVO, which plays whole.
-run demarre sleep:300 NIVSUP sleep:400 BRAVO:wait
+run 2 demarre sleep:300 NIVSUP sleep:400 BRAVO:wait
 mapfile -t life < <(spans)
 [ "${#life[@]}" -ge 2 ] || fail "expected two streams, saw ${#life[@]}"
 awk -v s="${life[0]}" 'BEGIN { exit !(s < 1.0) }' || fail "NIVSUP was not cut: it lasted ${life[0]} s"
@@ -47,8 +60,8 @@ awk -v w="$waited" 'BEGIN { exit !(w >= 579 && w <= 2579) }' || fail "BRAVO wait
 # The cues were heard on the sink: well over a tenth of a second of loud samples.
 loud=$(od -An -v -tu1 -w1 "$dir/heard.raw" | awk '{ d = $1 - 128; if (d > 16 || d < -16) n++ } END { print n + 0 }')
 [ "$loud" -ge 1100 ] || fail "the sink heard only $loud loud samples"
-# The program ends cleanly after cues, every time: Qt Multimedia's teardown at exit must not
-# meet the server's last answers (it crashed about one run in fifteen before).
+# The program ends cleanly after cues, every time, with the server's last answers still on
+# their way (an earlier back-end crashed in its exit teardown about one run in fifteen).
 for i in $(seq 8); do
     timeout 20 "$probe" demarre NIVSUP sleep:300 BRAVO:wait >"$dir/probe.out" 2>"$dir/probe.err" ||
         fail "run $i of the probe ended badly: $(tail -c 300 "$dir/probe.err")"

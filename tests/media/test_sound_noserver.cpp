@@ -20,7 +20,7 @@ namespace {
 class NoSoundServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A server address where nothing listens; set before Qt Multimedia is first used.
+        // A server address where nothing listens.
         ASSERT_TRUE(folder_.isValid());
         qputenv("PULSE_SERVER", ("unix:" + folder_.filePath("none")).toLocal8Bit());
     }

@@ -287,16 +287,30 @@ TEST_F(SoundServiceTest, ASilentSoundSideHoldsAWaitedCallerForTheCueLengthAndMar
     EXPECT_EQ(log_->events(), Events{});
 }
 
-TEST_F(SoundServiceTest, ACueHeldUpPastItsOwnLengthIsNotPlayedLate) {
+TEST_F(SoundServiceTest, ACueAskedForBeforeTheSoundSideWasReadyIsPlayedOnceItIs) {
+    // A cold start slower than the cue itself: the greeting is still heard, late but whole.
     log_->holdOutput();
     auto& sons = service();
-    sons.Joue_Son("BRAVO", false);
-    std::this_thread::sleep_for(lengthOf("BRAVO") + 100ms);
-    log_->releaseOutput();
-    ASSERT_TRUE(log_->waitForEvent("made"));
+    const auto asked = Clock::now();
     sons.Joue_Son("BONJOUR", false);
+    std::this_thread::sleep_until(asked + lengthOf("BONJOUR") + 100ms);
+    log_->releaseOutput();
     ASSERT_TRUE(log_->waitForEvent("play BONJOUR"));
     EXPECT_EQ(log_->events(), (Events{"made", "play BONJOUR"}));
+}
+
+TEST_F(SoundServiceTest, OnlyTheLatestCueAskedForBeforeTheSoundSideWasReadyIsPlayed) {
+    log_->holdOutput();
+    auto& sons = service();
+    sons.Joue_Son("BONJOUR", false);
+    sons.Joue_Son("EXCELLENT", false);
+    sons.Joue_Son("NIVSUP", false);
+    log_->releaseOutput();
+    ASSERT_TRUE(log_->waitForEvent("play NIVSUP"));
+    // Something asked for after NIVSUP shows the sound side had nothing else queued.
+    sons.Joue_Son("INCONNU", false);
+    ASSERT_TRUE(log_->waitForEvent("stop"));
+    EXPECT_EQ(log_->events(), (Events{"made", "play NIVSUP", "stop"}));
 }
 
 TEST_F(SoundServiceTest, EndingTheServiceSilencesTheCueAndDropsTheOutputOnItsThread) {

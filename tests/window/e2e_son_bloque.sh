@@ -24,19 +24,22 @@ printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$dir/bin/TAVREL.INI"
 
 demarre_xvfb "$dir" || fail "Xvfb did not start"
 pids+=("$xvfb_pid")
+# The server's events, line by line as they come, to see the greeting arrive.
+stdbuf -oL pactl subscribe >"$dir/events" 2>/dev/null &
+pids+=($!)
 lance_jeu "$dir/bin/tavrel" || fail "the game did not show its window"
 pids+=("$jeu_pid")
 
-# The game is connected to the server (its greeting went there) before the server stops.
+# The game has met the server (its greeting went there) before the server stops.
 connecte=""
-for _ in $(seq 50); do
-    if pactl list clients 2>/dev/null | grep -q 'application.process.binary = "tavrel"'; then
+for _ in $(seq 100); do
+    if grep -q "'new' on sink-input" "$dir/events"; then
         connecte=1
         break
     fi
     sleep 0.1
 done
-[ -n "$connecte" ] || fail "the game never connected to the sound server"
+[ -n "$connecte" ] || fail "the greeting never reached the sound server"
 kill -STOP "$server"
 echo "sound server stopped"
 
@@ -49,7 +52,12 @@ for c in 1 2 3 4 5; do
 done
 echo "five drops shown while the sound server is stopped"
 if [ "$(xdotool search --onlyvisible --name '^Tavrel$' | wc -l)" -gt 1 ]; then
-    xdotool key Return; sleep 0.5; xdotool key Return; sleep 0.5
+    # A win at the first row: its message (and the champion dialog) answered until gone.
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --name '^Tavrel$' | wc -l)" -le 1 ] && break
+        xdotool key Return
+        sleep 0.1
+    done
 else
     attend_pixel "$(trou_x 2 1)" "$(trou_y 2 1)" "#C0C0C0" 20 || fail "row 2 did not open"
     echo "row 2 opened"

@@ -1,8 +1,7 @@
 #pragma once
-// Whether the PulseAudio server answers, asked with a deadline of our own. Qt Multimedia
-// makes its first connection under a lock that the program's exit also takes and waits up to
-// 30 s for a server that accepted the connection but never answers (a stopped process): it is
-// only let near a server that has just answered.
+// Whether the PulseAudio server answers, asked with a deadline of our own. The simple API waits
+// without one for a server that accepted the connection but never answers (a stopped process):
+// it is only let near a server that has just answered.
 
 #include <chrono>
 

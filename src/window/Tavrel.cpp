@@ -1,7 +1,7 @@
 #include "Tavrel.h"
 
 #include "Aide.h"
-#include "Boites.h"
+#include "BoitesMessage.h"
 #include "ColorButton.h"
 #include "Disposition.h"
 #include "FichierRecords.h"

@@ -1,9 +1,5 @@
 #pragma once
-// Names every element of the board state, the way the window names the control that shows it.
-
-#include <optional>
-#include <string>
-#include <string_view>
+// Every element of the board state; the window shows each in the control named after it.
 
 namespace tavrel {
 
@@ -22,12 +18,6 @@ struct Element {
     Genre genre;
     int ligne = 0;
     int colonne = 0;
-
-    // The control's name: "Shape11", "Shape5", "Lab6", "BP3", "MP12", "LabPts120", "LabChampion",
-    // "FondPions" (for Fonds).
-    std::string nom() const;
-    // The element named so, if any ("ShapeFond" gives Fonds too).
-    static std::optional<Element> parNom(std::string_view nom);
 
     friend bool operator==(const Element&, const Element&) = default;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The board state: every element the main window shows, addressed by row and column or by name.
+// The board state: every element the main window shows, addressed by row and column.
 // Each change is reported at once to the observer, so the window can mirror it.
 
 #include "Couleurs.h"

@@ -1,6 +1,6 @@
 #include "EffetsTavrel.h"
 
-#include "Boites.h"
+#include "BoitesMessage.h"
 #include "ChampionDialog.h"
 #include "SoundService.h"
 

@@ -1,7 +1,7 @@
 #include "Tavrel.h"
 
 #include "Aide.h"
-#include "Boites.h"
+#include "BoitesMessage.h"
 #include "ClavierBloque.h"
 #include "ClavierTavrel.h"
 #include "ColorButton.h"

@@ -4,6 +4,7 @@
 #include "Effets.h"
 #include "Invariants.h"
 #include "Jeu.h"
+#include "NomElement.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ struct Banc {
     // Sends every board change to the journal too, as "elt <name>".
     void observe() {
         jeu.plateau().setObservateur(
-            [this](const Element& e) { journal.push_back("elt " + e.nom()); });
+            [this](const Element& e) { journal.push_back("elt " + nomElement(e)); });
     }
 
     // Only the cues, messages and dialogs of the journal.

@@ -1,3 +1,4 @@
+#include "NomElement.h"
 #include "Plateau.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(PlateauBornes, EveryIndexOffTheBoardThrowsOutOfRange) {
 TEST(PlateauObservateur, IsToldOfEachRealChangeWithTheElementThatChanged) {
     Plateau p;
     std::vector<std::string> vus;
-    p.setObservateur([&](const Element& e) { vus.push_back(e.nom()); });
+    p.setObservateur([&](const Element& e) { vus.push_back(nomElement(e)); });
 
     struct Cas {
         std::function<void()> change;
@@ -118,8 +119,8 @@ class ElementNom : public testing::TestWithParam<NomCas> {};
 
 TEST_P(ElementNom, NamesTheElementAndIsFoundBackByThatName) {
     const auto& [nom, element] = GetParam();
-    EXPECT_EQ(element.nom(), nom);
-    EXPECT_EQ(Element::parNom(nom), element);
+    EXPECT_EQ(nomElement(element), nom);
+    EXPECT_EQ(elementNomme(nom), element);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NomCas{"LabChampion", {Genre::Champion}}, NomCas{"FondPions", {Genre::Fonds}}));
 
 TEST(ElementParNom, KnowsShapeFondAsTheSecondBackground) {
-    EXPECT_EQ(Element::parNom("ShapeFond"), Element{Genre::Fonds});
+    EXPECT_EQ(elementNomme("ShapeFond"), Element{Genre::Fonds});
 }
 
 TEST(ElementParNom, RejectsNamesOfNoElement) {
@@ -145,7 +146,7 @@ TEST(ElementParNom, RejectsNamesOfNoElement) {
          {"",         "Shape",     "Shape0",   "Shape7",    "Shape10", "Shape17", "Shape131",
           "Shape127", "Shape011",  "Lab0",     "Lab7",      "BP0",     "BP13",    "MP",
           "LabPts0",  "LabPts130", "LabPts55", "LabPts010", "Coul1",   "Shape1x", "shape11"})
-        EXPECT_EQ(Element::parNom(nom), std::nullopt) << nom;
+        EXPECT_EQ(elementNomme(nom), std::nullopt) << nom;
 }
 
 } // namespace

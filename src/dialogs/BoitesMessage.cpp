@@ -1,4 +1,4 @@
-#include "Boites.h"
+#include "BoitesMessage.h"
 
 #include <QMessageBox>
 

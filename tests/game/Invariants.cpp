@@ -2,6 +2,7 @@
 
 #include "Comptage.h"
 #include "Niveaux.h"
+#include "NomElement.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace {
 using Defaut = std::optional<std::string>;
 
 std::string nom(Genre g, int ligne, int colonne = 0) {
-    return Element{g, ligne, colonne}.nom();
+    return nomElement(Element{g, ligne, colonne});
 }
 
 bool dansPalette(PegColor c) {

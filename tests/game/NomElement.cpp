@@ -1,23 +1,23 @@
-#include "Element.h"
+#include "NomElement.h"
 
 #include <charconv>
 
 namespace tavrel {
 
-std::string Element::nom() const {
-    switch (genre) {
+std::string nomElement(const Element& e) {
+    switch (e.genre) {
     case Genre::Trou:
-        return "Shape" + std::to_string(ligne) + std::to_string(colonne);
+        return "Shape" + std::to_string(e.ligne) + std::to_string(e.colonne);
     case Genre::PionCode:
-        return "Shape" + std::to_string(colonne);
+        return "Shape" + std::to_string(e.colonne);
     case Genre::Cache:
-        return "Lab" + std::to_string(colonne);
+        return "Lab" + std::to_string(e.colonne);
     case Genre::BienPlace:
-        return "BP" + std::to_string(ligne);
+        return "BP" + std::to_string(e.ligne);
     case Genre::MalPlace:
-        return "MP" + std::to_string(ligne);
+        return "MP" + std::to_string(e.ligne);
     case Genre::Points:
-        return "LabPts" + std::to_string((13 - ligne) * 10);
+        return "LabPts" + std::to_string((13 - e.ligne) * 10);
     case Genre::Champion:
         return "LabChampion";
     case Genre::Fonds:
@@ -45,7 +45,7 @@ bool commencePar(std::string_view s, std::string_view prefixe) {
 
 } // namespace
 
-std::optional<Element> Element::parNom(std::string_view n) {
+std::optional<Element> elementNomme(std::string_view n) {
     if (n == "LabChampion")
         return Element{Genre::Champion};
     if (n == "FondPions" || n == "ShapeFond")

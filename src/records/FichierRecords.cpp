@@ -1,16 +1,16 @@
 #include "FichierRecords.h"
 
+#include "FichierEntier.h"
 #include "FusionRecords.h"
 #include "NiveauxRecords.h"
 #include "ProfilIni.h"
+#include "SectionStatistiques.h"
 #include "ValeurIni.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace tavrel {
@@ -18,17 +18,6 @@ namespace tavrel {
 namespace {
 
 constexpr auto NomFichier = "TAVREL.INI";
-
-// Another copy of the game saves within milliseconds; past this, save without the lock.
-constexpr int AttenteVerrouMs = 2000;
-
-// The file's bytes, none if there is no file; nothing if it is there but cannot be read.
-std::optional<QByteArray> litOctets(const QString& chemin) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return QFileInfo::exists(chemin) ? std::nullopt : std::optional(QByteArray());
-    return fichier.readAll();
-}
 
 std::string lue(const ProfilIni& profil, const char* section, const char* cle) {
     const auto brut = profil.lit(section, cle);
@@ -50,28 +39,6 @@ Records enUneLigne(Records r) {
         r.*niveau.champion = valeurEnUneLigne(r.*niveau.champion);
     }
     return r;
-}
-
-void remplace(const QString& chemin, const QByteArray& contenu) {
-    // Moving a new file over the old one only needs the folder to be writable: a records file
-    // that may not be written must refuse the save all the same.
-    if (QFileInfo::exists(chemin)) {
-        QFile existant(chemin);
-        if (!existant.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
-            throw ErreurEcriture(chemin);
-    }
-    // Unbuffered, so that a write the disk refuses (full disk) fails here: a buffered write
-    // only fails in the flush at commit time, which QSaveFile does not always notice, and an
-    // empty file would then replace the records.
-    QSaveFile nouveau(chemin);
-    if (!nouveau.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        nouveau.write(contenu) != contenu.size() || !nouveau.flush() ||
-        nouveau.error() != QFileDevice::NoError) {
-        nouveau.cancelWriting();
-        throw ErreurEcriture(chemin);
-    }
-    if (!nouveau.commit())
-        throw ErreurEcriture(chemin);
 }
 
 } // namespace
@@ -104,8 +71,11 @@ QString FichierRecords::chemin() const {
 }
 
 void FichierRecords::Charge_Records(Records& r) {
-    r = litRecords(ProfilIni(litOctets(chemin_).value_or(QByteArray())));
+    const ProfilIni profil(litOctets(chemin_).value_or(QByteArray()));
+    r = litRecords(profil);
     charge_ = r;
+    if (statistiques_)
+        statistiques_->charge(litStatistiques(profil));
 }
 
 void FichierRecords::Sauve_Records(Records& r) {
@@ -115,7 +85,7 @@ void FichierRecords::Sauve_Records(Records& r) {
 
     // Keeps a second copy from saving between this one's reading and writing; where no lock
     // can be taken the save goes on, and fails on its own if the folder is not writable.
-    QLockFile verrou(chemin_ + QStringLiteral(".lock"));
+    QLockFile verrou(cheminVerrou(chemin_));
     verrou.tryLock(AttenteVerrouMs);
 
     // Writing over a file that cannot be read would lose its other sections.
@@ -128,15 +98,24 @@ void FichierRecords::Sauve_Records(Records& r) {
     // other copy's records: what this run holds is all there is to keep.
     const Records fichier = QFileInfo::exists(chemin_) ? litRecords(profil) : memoire;
     const Records aEcrire = fusionne(charge_, memoire, fichier);
+    const auto statistiques =
+        statistiques_ ? std::optional(ajouteStatistiques(profil, *statistiques_)) : std::nullopt;
     for (const NiveauRecord& niveau : NiveauxRecords)
         profil.efface(niveau.section);
     for (const NiveauRecord& niveau : NiveauxRecords) {
         profil.ecrit(niveau.section, CleScore, valeurEcrite(aEcrire.*niveau.score));
         profil.ecrit(niveau.section, CleChampion, valeurEcrite(aEcrire.*niveau.champion));
     }
-    remplace(chemin_, profil.octets());
+    if (!remplaceOctets(chemin_, profil.octets()))
+        throw ErreurEcriture(chemin_);
     r = aEcrire;
     charge_ = aEcrire;
+    if (statistiques_)
+        statistiques_->ecrites(*statistiques);
+}
+
+void FichierRecords::joint(CarnetStatistiques* carnet) {
+    statistiques_ = carnet;
 }
 
 } // namespace tavrel

@@ -99,7 +99,9 @@ void FichierRecords::Sauve_Records(Records& r) {
     const Records fichier = QFileInfo::exists(chemin_) ? litRecords(profil) : memoire;
     const Records aEcrire = fusionne(charge_, memoire, fichier);
     const auto statistiques =
-        statistiques_ ? std::optional(ajouteStatistiques(profil, *statistiques_)) : std::nullopt;
+        statistiques_
+            ? std::optional(ajouteStatistiques(profil, *statistiques_, QFileInfo::exists(chemin_)))
+            : std::nullopt;
     for (const NiveauRecord& niveau : NiveauxRecords)
         profil.efface(niveau.section);
     for (const NiveauRecord& niveau : NiveauxRecords) {

@@ -4,6 +4,7 @@
 #include "ProfilIni.h"
 #include "SectionStatistiques.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace tavrel {
@@ -23,7 +24,7 @@ bool FichierStatistiques::sauve(CarnetStatistiques& carnet) const {
     if (!actuel)
         return false;
     ProfilIni profil(*actuel);
-    const Statistiques ecrit = ajouteStatistiques(profil, carnet);
+    const Statistiques ecrit = ajouteStatistiques(profil, carnet, QFileInfo::exists(chemin_));
     if (!remplaceOctets(chemin_, profil.octets()))
         return false;
     carnet.ecrites(ecrit);

@@ -69,8 +69,10 @@ void ecritStatistiques(ProfilIni& profil, const Statistiques& s) {
     }
 }
 
-Statistiques ajouteStatistiques(ProfilIni& profil, const CarnetStatistiques& carnet) {
-    const Statistiques s = carnet.aEcrire(litStatistiques(profil));
+Statistiques ajouteStatistiques(ProfilIni& profil, const CarnetStatistiques& carnet,
+                                bool fichierExiste) {
+    const Statistiques s =
+        fichierExiste ? carnet.aEcrire(litStatistiques(profil)) : carnet.totaux();
     if (contientStatistiques(profil) || s != Statistiques{})
         ecritStatistiques(profil, s);
     return s;

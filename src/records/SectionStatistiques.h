@@ -24,8 +24,10 @@ void ecritStatistiques(ProfilIni& profil, const Statistiques& s);
 
 // At save time, on the profile just read from the file: adds what the run counted to what the
 // file holds now and writes the section, unless the file has none and every figure is zero
-// (a player who never played keeps a file without it). Gives the figures to hand to
-// `carnet.ecrites` once the file is written.
-Statistiques ajouteStatistiques(ProfilIni& profil, const CarnetStatistiques& carnet);
+// (a player who never played keeps a file without it). A file that has gone since the load
+// holds no other copy's games: the figures the run shows are written again. Gives the figures
+// to hand to `carnet.ecrites` once the file is written.
+Statistiques ajouteStatistiques(ProfilIni& profil, const CarnetStatistiques& carnet,
+                                bool fichierExiste);
 
 } // namespace tavrel

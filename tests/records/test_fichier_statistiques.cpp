@@ -177,6 +177,19 @@ TEST_F(FichierStatistiquesTest, ASaveOfTheStatisticsAloneLeavesEverythingElseAsI
     EXPECT_EQ(charge().ScoreFacile, "120");
 }
 
+TEST_F(FichierStatistiquesTest, AFileRemovedSinceTheLoadIsWrittenAgainWithWhatTheRunShows) {
+    ecrit("[STATISTIQUES]\nNORMAL.Commencees=5\nNORMAL.Perdues=5\n");
+    Copie copie(chemin());
+    copie.gagne("NORMAL", 8);
+    ASSERT_TRUE(QFile::remove(chemin()));
+    copie.sauve();
+    const Statistiques s = chargeStatistiques(chemin());
+    EXPECT_EQ(s[1].commencees, 6u);
+    EXPECT_EQ(s[1].perdues, 5u);
+    EXPECT_EQ(s[1].victoires[7], 1u);
+    EXPECT_EQ(s, copie.totaux());
+}
+
 // A damaged value reads as zero; the others of the section are read as usual.
 struct CasAbime {
     const char* nom;

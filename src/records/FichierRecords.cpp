@@ -4,13 +4,13 @@
 #include "FusionRecords.h"
 #include "NiveauxRecords.h"
 #include "ProfilIni.h"
+#include "SectionStatistiques.h"
 #include "ValeurIni.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace tavrel {
@@ -71,8 +71,11 @@ QString FichierRecords::chemin() const {
 }
 
 void FichierRecords::Charge_Records(Records& r) {
-    r = litRecords(ProfilIni(litOctets(chemin_).value_or(QByteArray())));
+    const ProfilIni profil(litOctets(chemin_).value_or(QByteArray()));
+    r = litRecords(profil);
     charge_ = r;
+    if (statistiques_)
+        statistiques_->charge(litStatistiques(profil));
 }
 
 void FichierRecords::Sauve_Records(Records& r) {
@@ -95,6 +98,10 @@ void FichierRecords::Sauve_Records(Records& r) {
     // other copy's records: what this run holds is all there is to keep.
     const Records fichier = QFileInfo::exists(chemin_) ? litRecords(profil) : memoire;
     const Records aEcrire = fusionne(charge_, memoire, fichier);
+    const auto statistiques =
+        statistiques_
+            ? std::optional(ajouteStatistiques(profil, *statistiques_, QFileInfo::exists(chemin_)))
+            : std::nullopt;
     for (const NiveauRecord& niveau : NiveauxRecords)
         profil.efface(niveau.section);
     for (const NiveauRecord& niveau : NiveauxRecords) {
@@ -105,6 +112,12 @@ void FichierRecords::Sauve_Records(Records& r) {
         throw ErreurEcriture(chemin_);
     r = aEcrire;
     charge_ = aEcrire;
+    if (statistiques_)
+        statistiques_->ecrites(*statistiques);
+}
+
+void FichierRecords::joint(CarnetStatistiques* carnet) {
+    statistiques_ = carnet;
 }
 
 } // namespace tavrel

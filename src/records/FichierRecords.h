@@ -11,6 +11,8 @@
 
 namespace tavrel {
 
+class CarnetStatistiques;
+
 // The records file could not be written. what() is "Ne peut écrire dans <full path>" (UTF-8).
 class ErreurEcriture : public std::runtime_error {
 public:
@@ -45,10 +47,15 @@ public:
     // copy; line breaks in a text are written as spaces). Throws ErreurEcriture on failure.
     void Sauve_Records(Records& r);
 
+    // The player's statistics, loaded and saved with the records in the same reading and
+    // writing of the file (see SectionStatistiques.h); none by default. Not owned.
+    void joint(CarnetStatistiques* carnet);
+
 private:
     QString chemin_;
     bool creeDossier_ = false; // the file is in the player's data folder, made when needed
     std::optional<Records> charge_;
+    CarnetStatistiques* statistiques_ = nullptr;
 };
 
 } // namespace tavrel

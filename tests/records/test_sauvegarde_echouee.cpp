@@ -1,6 +1,7 @@
 // A save that cannot write leaves the records file byte for byte as it was, reports the error
 // with the file's full path, and leaves the texts in memory alone.
 #include "DossierRecords.h"
+#include "MontageTmpfs.h"
 
 #include <QProcess>
 
@@ -15,32 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const QByteArray Original = "[AUTRE]\nCle=1\n[FACILE]\nScore=20\nChampion=AL\n";
-
-// A small tmpfs mounted on a folder for the life of the object (root only).
-class MontageTmpfs {
-public:
-    MontageTmpfs(const QString& dossier, const char* options) : dossier_(dossier.toStdString()) {
-        monte_ = ::mount("tmpfs", dossier_.c_str(), "tmpfs", 0, options) == 0;
-    }
-    ~MontageTmpfs() {
-        if (monte_)
-            ::umount2(dossier_.c_str(), MNT_DETACH);
-    }
-    MontageTmpfs(const MontageTmpfs&) = delete;
-    MontageTmpfs& operator=(const MontageTmpfs&) = delete;
-
-    bool monte() const { return monte_; }
-    bool lectureSeule() const {
-        return ::mount(nullptr, dossier_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    bool remonte(const char* options) const {
-        return ::mount(nullptr, dossier_.c_str(), nullptr, MS_REMOUNT, options) == 0;
-    }
-
-private:
-    std::string dossier_;
-    bool monte_ = false;
-};
 
 class SauvegardeEchouee : public DossierRecords {
 protected:

@@ -1,0 +1,127 @@
+#include "StatistiquesDialog.h"
+
+#include "GraphiqueLignes.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace tavrel {
+
+namespace {
+
+constexpr std::array<const char*, NbNiveaux> Niveaux{"FACILE", "NORMAL", "DIFFICILE"};
+constexpr std::array<const char*, NbNiveaux> Onglets{"&Facile", "&Normal", "&Difficile"};
+constexpr std::array<const char*, NbNiveaux> Noms{"Facile", "Normal", "Difficile"};
+
+const QStringList Libelles{
+    QStringLiteral("Parties commencées"),
+    QStringLiteral("Gagnées"),
+    QStringLiteral("Perdues"),
+    QStringLiteral("Abandonnées"),
+    QStringLiteral("Taux de victoire"),
+    QStringLiteral("Ligne moyenne des victoires"),
+    QStringLiteral("Série en cours"),
+    QStringLiteral("Meilleure série"),
+};
+
+bool confirmeParDefaut(QWidget* parent, const QString& niveau) {
+    return QMessageBox::question(
+               parent, QStringLiteral("Statistiques"),
+               QStringLiteral("Remettre à zéro les statistiques du niveau %1 ?").arg(niveau)) ==
+           QMessageBox::Yes;
+}
+
+} // namespace
+
+StatistiquesDialog::StatistiquesDialog(CarnetStatistiques& carnet, QWidget* parent)
+    : QDialog(parent), carnet_(carnet), confirmation_(confirmeParDefaut),
+      niveaux_(new QTabBar(this)), graphique_(new GraphiqueLignes(this)),
+      reinitialiser_(new QPushButton(QStringLiteral("&Réinitialiser"), this)) {
+    setWindowTitle(QStringLiteral("Statistiques"));
+    for (const char* onglet : Onglets)
+        niveaux_->addTab(QString::fromUtf8(onglet));
+    niveaux_->setAccessibleName(QStringLiteral("Niveau"));
+
+    auto* formulaire = new QFormLayout;
+    for (const QString& libelle : Libelles) {
+        auto* etiquette = new QLabel(this);
+        etiquette->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                           Qt::TextSelectableByMouse);
+        etiquette->setAccessibleName(libelle);
+        formulaire->addRow(libelle + QStringLiteral(" :"), etiquette);
+        valeurs_.emplace_back(libelle, etiquette);
+    }
+
+    auto* titreGraphique = new QLabel(QStringLiteral("Victoires par ligne"), this);
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    boutons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fermer"));
+    boutons->addButton(reinitialiser_, QDialogButtonBox::ResetRole);
+
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(niveaux_);
+    colonne->addLayout(formulaire);
+    colonne->addWidget(titreGraphique);
+    colonne->addWidget(graphique_, 1);
+    colonne->addWidget(boutons);
+
+    connect(niveaux_, &QTabBar::currentChanged, this, [this] { actualise(); });
+    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(reinitialiser_, &QPushButton::clicked, this, [this] { reinitialise(); });
+    actualise();
+}
+
+void StatistiquesDialog::setConfirmation(Confirmation confirmation) {
+    confirmation_ = std::move(confirmation);
+}
+
+void StatistiquesDialog::montreNiveau(std::size_t niveau) {
+    niveaux_->setCurrentIndex(static_cast<int>(niveau));
+    actualise();
+}
+
+void StatistiquesDialog::actualise() {
+    const auto niveau = static_cast<std::size_t>(std::max(0, niveaux_->currentIndex()));
+    const StatsNiveau s = carnet_.totaux()[niveau];
+    const QLocale francais(QLocale::French, QLocale::France);
+    const auto nombre = [&](std::uint64_t n) { return francais.toString(qulonglong(n)); };
+    const auto taux = TauxVictoire(s);
+    const auto moyenne = LigneMoyenne(s);
+    const QStringList textes{
+        nombre(s.commencees),
+        nombre(Gagnees(s)),
+        nombre(s.perdues),
+        nombre(s.abandonnees),
+        taux ? francais.toString(*taux * 100, 'f', 1) + QStringLiteral(" %") : QStringLiteral("—"),
+        moyenne ? francais.toString(*moyenne, 'f', 2) : QStringLiteral("—"),
+        nombre(s.serieCourante),
+        nombre(s.meilleureSerie),
+    };
+    for (std::size_t i = 0; i < valeurs_.size(); ++i)
+        valeurs_[i].second->setText(textes[static_cast<qsizetype>(i)]);
+    graphique_->setVictoires(s.victoires);
+}
+
+QString StatistiquesDialog::valeur(const QString& libelle) const {
+    for (const auto& [nom, etiquette] : valeurs_) {
+        if (nom == libelle)
+            return etiquette->text();
+    }
+    return {};
+}
+
+void StatistiquesDialog::reinitialise() {
+    const auto niveau = static_cast<std::size_t>(std::max(0, niveaux_->currentIndex()));
+    if (!confirmation_(this, QString::fromUtf8(Noms[niveau])))
+        return;
+    carnet_.Reinitialise(Niveaux[niveau]);
+    actualise();
+    emit niveauReinitialise(QString::fromUtf8(Niveaux[niveau]));
+}
+
+} // namespace tavrel

@@ -1,0 +1,67 @@
+#include "CarnetStatistiques.h"
+
+namespace tavrel {
+
+void CarnetStatistiques::PartieCommencee(std::string_view niveau) {
+    if (enCours_ && enCours_->commencee && !enCours_->finie)
+        Abandonne(compte_[enCours_->niveau]);
+    enCours_ = PartieEnCours{IndexNiveau(niveau)};
+}
+
+void CarnetStatistiques::LigneJouee() {
+    if (!enCours_ || enCours_->finie || enCours_->commencee)
+        return;
+    enCours_->commencee = true;
+    Commence(compte_[enCours_->niveau]);
+}
+
+void CarnetStatistiques::PartieGagnee(int ligne) {
+    if (!enCours_ || enCours_->finie)
+        return;
+    Gagne(compte_[enCours_->niveau], ligne);
+    enCours_->finie = true;
+}
+
+void CarnetStatistiques::PartiePerdue() {
+    if (!enCours_ || enCours_->finie)
+        return;
+    Perd(compte_[enCours_->niveau]);
+    enCours_->finie = true;
+}
+
+void CarnetStatistiques::Reinitialise(std::string_view niveau) {
+    const std::size_t i = IndexNiveau(niveau);
+    fichier_[i] = {};
+    compte_[i] = CompteNiveau{};
+    compte_[i].remiseAZero = true;
+    // The game in progress is counted afresh if it goes on.
+    if (enCours_ && enCours_->niveau == i && enCours_->commencee && !enCours_->finie)
+        Commence(compte_[i]);
+}
+
+Statistiques CarnetStatistiques::totaux() const {
+    return Ajoute(fichier_, compte_);
+}
+
+void CarnetStatistiques::charge(const Statistiques& fichier) {
+    fichier_ = fichier;
+    for (std::size_t i = 0; i < NbNiveaux; ++i) {
+        if (compte_[i].remiseAZero)
+            fichier_[i] = {};
+    }
+}
+
+Statistiques CarnetStatistiques::aEcrire(const Statistiques& fichierActuel) const {
+    return Ajoute(fichierActuel, compte_);
+}
+
+void CarnetStatistiques::ecrites(const Statistiques& ecrit) {
+    fichier_ = ecrit;
+    compte_ = {};
+}
+
+bool CarnetStatistiques::aCompte() const {
+    return compte_ != ComptesStatistiques{};
+}
+
+} // namespace tavrel

@@ -1,0 +1,52 @@
+#pragma once
+// The statistics as one run of the game keeps them: the figures last read from or written to
+// the file, what this run counted since, and the game in progress, which tells a game
+// abandoned from one merely set up.
+
+#include "Statistiques.h"
+
+#include <string_view>
+
+namespace tavrel {
+
+class CarnetStatistiques {
+public:
+    // The events of play, in the order they happen; `niveau` is the level text of the game.
+    // A new game or a level change: the game in progress, if it has a scored row and is not
+    // over, counts as abandoned.
+    void PartieCommencee(std::string_view niveau);
+    // A row scored; the first one makes the game count as started. Ignored with no game
+    // in progress or once it is over.
+    void LigneJouee();
+    void PartieGagnee(int ligne); // after the row's LigneJouee
+    void PartiePerdue();          // after row 12's LigneJouee
+
+    // Drops a level's figures, the file's included at the next save.
+    void Reinitialise(std::string_view niveau);
+
+    // What the player sees: the file's figures as last read, plus this run's.
+    Statistiques totaux() const;
+
+    // Persistence. `charge` takes the file's figures (this run's counts stay); `aEcrire` gives
+    // the figures to write over what the file holds now; once they are written, `ecrites`
+    // takes them as the file's and starts counting from zero. A failed save calls nothing
+    // after aEcrire, and this run keeps all it counted for the next one.
+    void charge(const Statistiques& fichier);
+    Statistiques aEcrire(const Statistiques& fichierActuel) const;
+    void ecrites(const Statistiques& ecrit);
+    // Whether this run has anything to add to the file.
+    bool aCompte() const;
+
+private:
+    struct PartieEnCours {
+        std::size_t niveau = 0;
+        bool commencee = false; // a row was scored
+        bool finie = false;
+    };
+
+    Statistiques fichier_{};
+    ComptesStatistiques compte_{};
+    std::optional<PartieEnCours> enCours_;
+};
+
+} // namespace tavrel

@@ -1,0 +1,106 @@
+#include "Statistiques.h"
+
+#include "Niveaux.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+namespace tavrel {
+
+namespace {
+
+std::uint64_t somme(std::uint64_t a, std::uint64_t b) {
+    return std::min(MaxCompte, std::min(a, MaxCompte) + std::min(b, MaxCompte));
+}
+
+void finit(CompteNiveau& c) {
+    c.interrompue = true;
+    c.stats.serieCourante = 0;
+}
+
+} // namespace
+
+std::size_t IndexNiveau(std::string_view niveau) {
+    if (niveau == Facile)
+        return 0;
+    if (niveau == Normal)
+        return 1;
+    return 2;
+}
+
+std::uint64_t Gagnees(const StatsNiveau& s) {
+    return std::accumulate(s.victoires.begin(), s.victoires.end(), std::uint64_t{0}, somme);
+}
+
+std::optional<double> TauxVictoire(const StatsNiveau& s) {
+    const std::uint64_t gagnees = Gagnees(s);
+    const double decidees = static_cast<double>(gagnees) + static_cast<double>(s.perdues) +
+                            static_cast<double>(s.abandonnees);
+    if (decidees == 0)
+        return std::nullopt;
+    return static_cast<double>(gagnees) / decidees;
+}
+
+std::optional<double> LigneMoyenne(const StatsNiveau& s) {
+    double total = 0, nombre = 0;
+    for (std::size_t i = 0; i < NbLignesStat; ++i) {
+        total += static_cast<double>(s.victoires[i]) * static_cast<double>(i + 1);
+        nombre += static_cast<double>(s.victoires[i]);
+    }
+    if (nombre == 0)
+        return std::nullopt;
+    return total / nombre;
+}
+
+void Commence(CompteNiveau& c) {
+    c.stats.commencees = somme(c.stats.commencees, 1);
+}
+
+void Gagne(CompteNiveau& c, int ligne) {
+    if (ligne < 1 || ligne > static_cast<int>(NbLignesStat))
+        throw std::out_of_range("pas de victoire en ligne " + std::to_string(ligne));
+    auto& n = c.stats.victoires[static_cast<std::size_t>(ligne - 1)];
+    n = somme(n, 1);
+    c.stats.serieCourante = somme(c.stats.serieCourante, 1);
+    c.stats.meilleureSerie = std::max(c.stats.meilleureSerie, c.stats.serieCourante);
+    if (!c.interrompue)
+        c.serieInitiale = c.stats.serieCourante;
+}
+
+void Perd(CompteNiveau& c) {
+    c.stats.perdues = somme(c.stats.perdues, 1);
+    finit(c);
+}
+
+void Abandonne(CompteNiveau& c) {
+    c.stats.abandonnees = somme(c.stats.abandonnees, 1);
+    finit(c);
+}
+
+StatsNiveau Ajoute(const StatsNiveau& fichier, const CompteNiveau& run) {
+    const StatsNiveau depart = run.remiseAZero ? StatsNiveau{} : fichier;
+    const StatsNiveau& r = run.stats;
+    StatsNiveau s;
+    s.commencees = somme(depart.commencees, r.commencees);
+    s.perdues = somme(depart.perdues, r.perdues);
+    s.abandonnees = somme(depart.abandonnees, r.abandonnees);
+    for (std::size_t i = 0; i < NbLignesStat; ++i)
+        s.victoires[i] = somme(depart.victoires[i], r.victoires[i]);
+    s.serieCourante = run.interrompue ? std::min(r.serieCourante, MaxCompte)
+                                      : somme(depart.serieCourante, r.serieCourante);
+    s.meilleureSerie =
+        std::max({std::min(depart.meilleureSerie, MaxCompte), std::min(r.meilleureSerie, MaxCompte),
+                  somme(depart.serieCourante, run.serieInitiale), s.serieCourante});
+    return s;
+}
+
+Statistiques Ajoute(const Statistiques& fichier, const ComptesStatistiques& run) {
+    Statistiques s;
+    for (std::size_t i = 0; i < NbNiveaux; ++i)
+        s[i] = Ajoute(fichier[i], run[i]);
+    return s;
+}
+
+} // namespace tavrel

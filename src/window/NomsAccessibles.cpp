@@ -69,7 +69,7 @@ QString nomCode(const Plateau& p) {
 void nommeElement(QWidget& fenetre, const Plateau& p, const Element& e) {
     switch (e.genre) {
     case Genre::Trou:
-        nomme(fenetre, QString::fromStdString(e.nom()),
+        nomme(fenetre, QStringLiteral("Shape%1%2").arg(e.ligne).arg(e.colonne),
               nomTrou(e.ligne, e.colonne, p.trou(e.ligne, e.colonne).couleur));
         break;
     case Genre::BienPlace:

@@ -108,11 +108,12 @@ TEST_F(ApparenceTest, theMainWindowWithAChampionLooksAsItDid) {
     EXPECT_EQ(ecartAvecReference(premiereImage(), QStringLiteral("fenetre_champion")), "");
 }
 
+// Title bar and task bar sizes, and the larger ones that dense screens pick.
 TEST_F(ApparenceTest, theWindowCarriesItsIconOnceShownAtTheSizesOfTitleAndTaskBars) {
     premiereImage();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !fenetre->windowIcon().isNull(); }));
     EXPECT_EQ(fenetre->windowIcon().availableSizes(),
-              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}}));
 }
 
 TEST_F(ApparenceTest, theAboutBoxLooksAsItDid) {

@@ -83,9 +83,14 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
             setLettres(!options_.lettres);
         return true;
     }
-    // No key moves a peg while the mouse drags one.
+    // No key moves a peg or opens a window while the mouse drags one.
     if (fenetre_.glisseEnCours())
         return true;
+    if (t.genre == GenreTouche::Statistiques) {
+        if (!repetee)
+            fenetre_.montreStatistiques();
+        return true;
+    }
     const Plateau& p = fenetre_.jeu().plateau();
     const auto trou = curseur();
     if (!trou)
@@ -122,6 +127,7 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
         break;
     case GenreTouche::Aucune:
     case GenreTouche::Lettres:
+    case GenreTouche::Statistiques:
         break;
     }
     redessine();

@@ -2,8 +2,9 @@
 // Keyboard play in the main window, whatever command button has the focus: the colour keys fill
 // the hole under the cursor of the open row as a drop there would, the arrows move the cursor,
 // Backspace and Delete empty its hole as a press would, and F2 shows or hides the initials on the
-// pegs (an option kept in TAVREL.INI). Space, Return, Tab and F1 keep their meaning; a letter that
-// is a button's mnemonic stays the button's. It also keeps the board's accessible names in step.
+// pegs (an option kept in TAVREL.INI); F3 opens "Statistiques". Space, Return, Tab and F1 keep
+// their meaning; a letter that is a button's mnemonic stays the button's. It also keeps the board's
+// accessible names in step.
 
 #include "CurseurClavier.h"
 #include "OptionsJeu.h"

@@ -7,6 +7,8 @@
 #include "ColorButton.h"
 #include "Disposition.h"
 #include "FichierRecords.h"
+#include "FichierStatistiques.h"
+#include "StatistiquesDialog.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -47,6 +49,8 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     QPalette couleurs = palette();
     couleurs.setColor(QPalette::Window, fromBgr(clMaroon));
     setPalette(couleurs);
+    // The statistics are read and written with the records.
+    services_.fichier.joint(&carnet_);
 
     construitPlateau();
     construitPoints();
@@ -71,6 +75,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
 TTavrel::~TTavrel() {
     // The game outlives none of our controls: stop it reaching them while they go.
     jeu_.plateau().setObservateur({});
+    services_.fichier.joint(nullptr);
     if (glisse_)
         QGuiApplication::restoreOverrideCursor();
 }
@@ -153,17 +158,23 @@ void TTavrel::FormActivate() {
 
 // --- Commands ---------------------------------------------------------------------------------
 
+void TTavrel::commande(const std::function<void()>& f) {
+    protege(f);
+    // The game left, if a row of it was scored and it was not over, counts as abandoned.
+    suivi_.nouvellePartie();
+}
+
 void TTavrel::BtNouvelleClick() {
-    protege([this] { jeu_.BtNouvelleClick(); });
+    commande([this] { jeu_.BtNouvelleClick(); });
 }
 void TTavrel::BtFacileClick() {
-    protege([this] { jeu_.BtFacileClick(); });
+    commande([this] { jeu_.BtFacileClick(); });
 }
 void TTavrel::BtNormalClick() {
-    protege([this] { jeu_.BtNormalClick(); });
+    commande([this] { jeu_.BtNormalClick(); });
 }
 void TTavrel::BtDifficileClick() {
-    protege([this] { jeu_.BtDifficileClick(); });
+    commande([this] { jeu_.BtDifficileClick(); });
 }
 
 void TTavrel::BtAideClick() {
@@ -174,6 +185,19 @@ void TTavrel::BtAideClick() {
 void TTavrel::BtAproposClick() {
     if (apropos_)
         apropos_->exec();
+}
+
+void TTavrel::montreStatistiques() {
+    StatistiquesDialog boite(carnet_, this);
+    boite.setObjectName(QStringLiteral("Statistiques"));
+    boite.montreNiveau(IndexNiveau(jeu_.Niveau));
+    connect(&boite, &StatistiquesDialog::niveauReinitialise, this, [this] { sauveStatistiques(); });
+    boite.exec();
+}
+
+bool TTavrel::sauveStatistiques() {
+    // A folder that cannot be written keeps the figures for the next save.
+    return FichierStatistiques(services_.fichier.chemin()).sauve(carnet_);
 }
 
 bool TTavrel::sauveRecords(bool montreErreur) {

@@ -3,8 +3,10 @@
 // champion caption, the picture and the command buttons. It mirrors the board state of its
 // game at once after every change, and turns the player's mouse into the game's moves.
 
+#include "CarnetStatistiques.h"
 #include "Jeu.h"
 #include "Pile.h"
+#include "SuiviParties.h"
 
 #include <QWidget>
 #include <array>
@@ -58,6 +60,10 @@ public:
     void BtAideClick();
     void BtAproposClick();
     void BtQuitterClick();
+
+    // "Statistiques" (F3): the player's figures, with this run's games; a reset is saved at once.
+    void montreStatistiques();
+    const CarnetStatistiques& statistiques() const { return carnet_; }
 
     // The desktop session ends (its data is asked for, or the application quits): the records
     // are saved, or the error shown when boxes are allowed, and the program ends either way.
@@ -116,13 +122,17 @@ private:
     void termineGlisse(QPointF global);
     std::optional<Position> trouAccepteSous(QPointF global) const; // where a drop would land
 
-    bool Quitter();                               // true once the records are saved
-    bool sauveRecords(bool montreErreur);         // false when the file cannot be written
-    void termine(bool montreErreur);              // leaves like Quitter, or ends after the error
-    void protege(const std::function<void()>& f); // shows any escaping error in the error box
+    bool Quitter();                                // true once the records are saved
+    bool sauveRecords(bool montreErreur);          // false when the file cannot be written
+    void termine(bool montreErreur);               // leaves like Quitter, or ends after the error
+    void protege(const std::function<void()>& f);  // shows any escaping error in the error box
+    void commande(const std::function<void()>& f); // a new game or a level command
+    bool sauveStatistiques();                      // on their own, between records saves
 
     ServicesTavrel services_;
     Jeu jeu_;
+    CarnetStatistiques carnet_;
+    SuiviParties suivi_{jeu_, carnet_};
     Aide* aide_ = nullptr;
     QDialog* apropos_ = nullptr;
 

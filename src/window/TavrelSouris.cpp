@@ -63,7 +63,11 @@ void TTavrel::termineGlisse(QPointF global) {
 }
 
 void TTavrel::ShapeDragDrop(int ligne, int colonne, int indexPalette) {
+    suivi_.avant();
     protege([&] { jeu_.Depose(ligne, colonne, indexPalette); });
+    // Each game is saved once over, so that a crash later loses none of it.
+    if (suivi_.apres())
+        sauveStatistiques();
 }
 
 void TTavrel::ShapeMouseDown(int ligne, int colonne) {

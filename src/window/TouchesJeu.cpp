@@ -46,6 +46,8 @@ ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QStri
         return {GenreTouche::Vide};
     case ToucheLettres:
         return {GenreTouche::Lettres};
+    case ToucheStatistiques:
+        return {GenreTouche::Statistiques};
     default:
         break;
     }

@@ -1,0 +1,170 @@
+// The statistics of the games played in the window: counted as they are played, kept in
+// TAVREL.INI across runs, and shown by F3 whatever command button has the focus.
+
+#include "ClavierTest.h"
+#include "FichierStatistiques.h"
+#include "StatistiquesDialog.h"
+
+#include <QPushButton>
+
+namespace tavrel::test {
+namespace {
+
+constexpr std::size_t IdxNormal = 1;
+
+// Games played with the mouse, and the window started again on the same file.
+class StatistiquesFenetre : public FenetreTest {
+protected:
+    // The code's row: a win in row r after r - 1 rows that score nothing.
+    void gagneEnLigne(int r) {
+        for (int k = 1; k < r; ++k)
+            joueLigne(k, rien());
+        joueLigne(r, code());
+        ASSERT_TRUE(jeu().PartieFinie);
+    }
+    void perd() {
+        for (int k = 1; k <= 12; ++k)
+            joueLigne(k, rien());
+        ASSERT_TRUE(jeu().PartieFinie);
+    }
+    // A row with no peg in place.
+    std::vector<int> rien() {
+        std::vector<int> v = code();
+        for (int& c : v)
+            c = (c + 1) % 6;
+        return v;
+    }
+    // Another run of the game on the same TAVREL.INI, as after a quit or a crash.
+    void redemarre() {
+        fenetre.reset();
+        fichier = std::make_unique<FichierRecords>(cheminRecords);
+        fenetre = std::make_unique<TTavrel>(
+            ServicesTavrel{effets, *fichier, [this] { return graine++; }});
+        demarre();
+    }
+    StatsNiveau normal() const { return fenetre->statistiques().totaux()[IdxNormal]; }
+};
+
+TEST_F(StatistiquesFenetre, EveryKindOfGameIsCountedAndKeptAfterQuitAndRestart) {
+    demarre();                  // NORMAL, as at every start
+    fenetre->BtNouvelleClick(); // a game set up and left before any row counts for nothing
+    perd();
+    fenetre->BtNouvelleClick();
+    gagneEnLigne(1);
+    fenetre->BtNouvelleClick();
+    gagneEnLigne(3);
+    fenetre->BtNouvelleClick();
+    joueLigne(1, rien());
+    fenetre->BtFacileClick(); // the NORMAL game is left with a row scored: abandoned
+    joueLigne(1, rien());
+    fenetre->BtQuitterClick(); // the FACILE game in progress is no abandon
+
+    redemarre();
+    const StatsNiveau s = normal();
+    EXPECT_EQ(s.commencees, 4u);
+    EXPECT_EQ(Gagnees(s), 2u);
+    EXPECT_EQ(s.victoires[0], 1u);
+    EXPECT_EQ(s.victoires[2], 1u);
+    EXPECT_EQ(s.perdues, 1u);
+    EXPECT_EQ(s.abandonnees, 1u);
+    EXPECT_EQ(s.serieCourante, 0u);
+    EXPECT_EQ(s.meilleureSerie, 2u);
+    const StatsNiveau facile = fenetre->statistiques().totaux()[0];
+    EXPECT_EQ(facile.commencees, 1u);
+    EXPECT_EQ(Gagnees(facile) + facile.perdues + facile.abandonnees, 0u);
+
+    // The next run goes on from there: its win starts a new streak, counted once.
+    gagneEnLigne(2);
+    fenetre->BtQuitterClick();
+    redemarre();
+    EXPECT_EQ(normal().commencees, 5u);
+    EXPECT_EQ(normal().victoires[1], 1u);
+    EXPECT_EQ(normal().serieCourante, 1u);
+}
+
+TEST_F(StatistiquesFenetre, AFinishedGameIsSavedAtOnceAndAnAbandonAtTheNextSave) {
+    demarre();
+    gagneEnLigne(1);
+    fenetre->BtNouvelleClick();
+    joueLigne(1, rien());
+    fenetre->BtNouvelleClick(); // abandoned, not yet written
+    perd();
+    // No Quitter: the run ends as a killed program would, after its last finished game.
+    redemarre();
+    const StatsNiveau s = normal();
+    EXPECT_EQ(s.commencees, 3u);
+    EXPECT_EQ(s.victoires[0], 1u);
+    EXPECT_EQ(s.abandonnees, 1u);
+    EXPECT_EQ(s.perdues, 1u);
+    EXPECT_EQ(s.meilleureSerie, 1u);
+}
+
+class StatistiquesClavier : public ClavierTest {
+protected:
+    // Presses F3 on the focused button and hands the open dialog to `voit`, then closes it: the
+    // button keeps the window's focus. (With no window manager, the test gives the window back
+    // its activation.)
+    void ouvreStatistiques(const std::function<void(StatistiquesDialog&)>& voit) {
+        const QString avant = nomFocus();
+        bool vu = false;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<StatistiquesDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(boite, nullptr);
+            vu = true;
+            voit(*boite);
+            boite->reject();
+        });
+        tape(Qt::Key_F3);
+        EXPECT_TRUE(vu);
+        ASSERT_NE(fenetre->focusWidget(), nullptr);
+        EXPECT_EQ(fenetre->focusWidget()->objectName(), avant);
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    }
+};
+
+TEST_F(StatistiquesClavier, F3OnAnyCommandButtonShowsTheFiguresOfTheLevelInPlay) {
+    joueLigne(1, {0, 0, 0, 0, 0});
+    const auto c = code();
+    fenetre->BtNouvelleClick(); // the first game abandoned unless it happened to be won
+    const bool premiereGagnee = c == std::vector<int>{0, 0, 0, 0, 0};
+    joueLigne(1, code());
+    for (const char* bouton : {"BtNouvelle", "BtDifficile", "BtQuitter"}) {
+        SCOPED_TRACE(bouton);
+        ctrl(QString::fromLatin1(bouton))->setFocus();
+        ASSERT_EQ(nomFocus(), QString::fromLatin1(bouton));
+        ouvreStatistiques([&](StatistiquesDialog& boite) {
+            EXPECT_EQ(boite.windowTitle(), "Statistiques");
+            EXPECT_EQ(boite.valeur("Parties commencées"), "2");
+            EXPECT_EQ(boite.valeur("Gagnées"), premiereGagnee ? "2" : "1");
+            EXPECT_EQ(boite.valeur("Abandonnées"), premiereGagnee ? "0" : "1");
+            EXPECT_EQ(boite.valeur("Perdues"), "0");
+        });
+        // The key opened a window and played nothing.
+        EXPECT_EQ(jeu().Niveau, "NORMAL");
+        EXPECT_TRUE(jeu().PartieFinie);
+    }
+}
+
+TEST_F(StatistiquesClavier, AResetFromTheDialogIsWrittenAtOnce) {
+    joueLigne(1, code()); // a won game, saved as it ends
+    Statistiques lues{};
+    const auto litFichier = [&] {
+        CarnetStatistiques carnet;
+        FichierStatistiques(cheminRecords).charge(carnet);
+        lues = carnet.totaux();
+    };
+    litFichier();
+    ASSERT_EQ(Gagnees(lues[IdxNormal]), 1u);
+
+    ouvreStatistiques([](StatistiquesDialog& boite) {
+        boite.setConfirmation([](QWidget*, const QString& niveau) { return niveau == "Normal"; });
+        boite.boutonReinitialiser()->click();
+        EXPECT_EQ(boite.valeur("Gagnées"), "0");
+    });
+    litFichier(); // no Quitter
+    EXPECT_EQ(lues[IdxNormal], StatsNiveau{});
+}
+
+} // namespace
+} // namespace tavrel::test

@@ -46,6 +46,7 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
          "pas de bouton de fermeture.*Alt\\+F4.*enregistrent les records.*Quitter"},
         {"closing the window saves the records", "enregistrés quand.*Quitter.*fermant la fenêtre"},
         {"a section of hints", "Conseils"},
+        {"the key of the statistics", "touche F3 ouvre les statistiques"},
     };
     for (const Cas& c : cas)
         EXPECT_TRUE(dit(t, c.motif)) << c.sujet;

@@ -124,11 +124,14 @@ protected:
 };
 
 TEST_F(StatistiquesClavier, F3OnAnyCommandButtonShowsTheFiguresOfTheLevelInPlay) {
-    joueLigne(1, {0, 0, 0, 0, 0});
-    const auto c = code();
+    tapeScript("11111"); // keyboard play counts as the mouse's does
+    const bool premiereGagnee = code() == std::vector<int>{0, 0, 0, 0, 0};
     fenetre->BtNouvelleClick(); // the first game abandoned unless it happened to be won
-    const bool premiereGagnee = c == std::vector<int>{0, 0, 0, 0, 0};
-    joueLigne(1, code());
+    std::string touches;
+    for (int c : code())
+        touches += char('1' + c);
+    tapeScript(touches.c_str());
+    ASSERT_TRUE(jeu().PartieFinie);
     for (const char* bouton : {"BtNouvelle", "BtDifficile", "BtQuitter"}) {
         SCOPED_TRACE(bouton);
         ctrl(QString::fromLatin1(bouton))->setFocus();

@@ -65,9 +65,8 @@ void TTavrel::termineGlisse(QPointF global) {
 void TTavrel::ShapeDragDrop(int ligne, int colonne, int indexPalette) {
     suivi_.avant();
     protege([&] { jeu_.Depose(ligne, colonne, indexPalette); });
-    // Each game is saved once over, so that a crash later loses none of it.
-    if (suivi_.apres())
-        sauveStatistiques();
+    // Counted now, written with the records: the file is written when the player leaves.
+    suivi_.apres();
 }
 
 void TTavrel::ShapeMouseDown(int ligne, int colonne) {

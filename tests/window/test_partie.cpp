@@ -96,11 +96,7 @@ TEST_F(PartieTest, aWinInTheFirstRowPraisesTheNewChampionAndShowsTheRecord) {
     EXPECT_EQ(couleurPoints(110), QColor(255, 255, 255));
     EXPECT_EQ(caption("BP1"), "5");
     codeRevele(5);
-    // Records reach the file only on Quitter (the finished game's statistics are already there).
-    Records lus;
-    FichierRecords(cheminRecords).Charge_Records(lus);
-    EXPECT_EQ(lus.ScoreNormal, "ERROR");
-    EXPECT_EQ(lus.ChampionNormal, "ERROR");
+    EXPECT_FALSE(QFile::exists(cheminRecords)); // records reach the file only on Quitter
 }
 
 TEST_F(PartieTest, aWinInTheNinthRowAtDifficileSaysBravo) {

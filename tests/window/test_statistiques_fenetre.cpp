@@ -82,14 +82,16 @@ TEST_F(StatistiquesFenetre, EveryKindOfGameIsCountedAndKeptAfterQuitAndRestart) 
     EXPECT_EQ(normal().serieCourante, 1u);
 }
 
-TEST_F(StatistiquesFenetre, AFinishedGameIsSavedAtOnceAndAnAbandonAtTheNextSave) {
+TEST_F(StatistiquesFenetre, GamesAreWrittenOnlyWhenThePlayerLeavesByClosingTheWindowToo) {
     demarre();
     gagneEnLigne(1);
     fenetre->BtNouvelleClick();
     joueLigne(1, rien());
-    fenetre->BtNouvelleClick(); // abandoned, not yet written
+    fenetre->BtNouvelleClick(); // abandoned
     perd();
-    // No Quitter: the run ends as a killed program would, after its last finished game.
+    // Like the records, the figures reach the file only when the player leaves.
+    EXPECT_FALSE(QFile::exists(cheminRecords));
+    fenetre->close(); // the window manager's close, as Alt+F4
     redemarre();
     const StatsNiveau s = normal();
     EXPECT_EQ(s.commencees, 3u);
@@ -150,23 +152,20 @@ TEST_F(StatistiquesClavier, F3OnAnyCommandButtonShowsTheFiguresOfTheLevelInPlay)
 }
 
 TEST_F(StatistiquesClavier, AResetFromTheDialogIsWrittenAtOnce) {
-    joueLigne(1, code()); // a won game, saved as it ends
-    Statistiques lues{};
-    const auto litFichier = [&] {
-        CarnetStatistiques carnet;
-        FichierStatistiques(cheminRecords).charge(carnet);
-        lues = carnet.totaux();
-    };
-    litFichier();
-    ASSERT_EQ(Gagnees(lues[IdxNormal]), 1u);
+    joueLigne(1, code()); // a won game, counted; nothing is written before the player leaves
+    ASSERT_EQ(Gagnees(fenetre->statistiques().totaux()[IdxNormal]), 1u);
+    ASSERT_FALSE(QFile::exists(cheminRecords));
 
     ouvreStatistiques([](StatistiquesDialog& boite) {
         boite.setConfirmation([](QWidget*, const QString& niveau) { return niveau == "Normal"; });
         boite.boutonReinitialiser()->click();
         EXPECT_EQ(boite.valeur("Gagnées"), "0");
     });
-    litFichier(); // no Quitter
-    EXPECT_EQ(lues[IdxNormal], StatsNiveau{});
+    ASSERT_TRUE(QFile::exists(cheminRecords)); // no Quitter
+    CarnetStatistiques carnet;
+    FichierStatistiques(cheminRecords).charge(carnet);
+    EXPECT_EQ(carnet.totaux()[IdxNormal], StatsNiveau{});
+    EXPECT_EQ(fenetre->statistiques().totaux()[IdxNormal], StatsNiveau{});
 }
 
 } // namespace

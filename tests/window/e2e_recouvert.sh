@@ -48,16 +48,22 @@ done
     { echo "FAIL: the other window hides the palette"; exit 1; }
 echo "hole 1,1 covered by another window ($couleur there)"
 
-glisse 1 1 1 # released over the other window
-sleep 0.3
+# The same drag as glisse 1 1 1, released over the other window, then a move that xdotool waits
+# for: a round trip on the same connection, so the release has gone out to the game before the
+# other window goes. The game takes it before the exposure that follows, so the hole it shows
+# again already tells whether the release dropped.
+xdotool mousemove $((X0 + $(pion_x 1))) $((Y0 + $(pion_y 1))) mousedown 1 \
+    mousemove $((X0 + $(trou_x 1 1) - 4)) $((Y0 + $(trou_y 1 1))) \
+    mousemove $((X0 + $(trou_x 1 1))) $((Y0 + $(trou_y 1 1))) mouseup 1 \
+    mousemove --sync $((X0 + $(trou_x 1 1) + 4)) $((Y0 + $(trou_y 1 1)))
 kill "$autre_pid"
 wait "$autre_pid" 2>/dev/null || true
 vu=""
-for _ in $(seq 50); do
+trou_revele() {
     vu="$(pixel "$(trou_x 1 1)" "$(trou_y 1 1)")"
-    [ "$vu" = "#C0C0C0" ] || [ "$vu" = "#FFFFFF" ] && break
-    sleep 0.1
-done
+    [ "$vu" = "#C0C0C0" ] || [ "$vu" = "#FFFFFF" ]
+}
+wait_for 5 trou_revele || true
 [ "$vu" = "#C0C0C0" ] || { echo "FAIL: the drag released over another window dropped ($vu)"; exit 1; }
 echo "released over another window: cancelled"
 

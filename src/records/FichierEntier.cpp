@@ -6,9 +6,17 @@
 
 namespace tavrel {
 
+namespace {
+
+// Another copy of the game saves within milliseconds; past this, save without the lock.
+constexpr int AttenteVerrouMs = 2000;
+
+// The lock file that keeps two savers of `chemin` from interleaving their read and write.
 QString cheminVerrou(const QString& chemin) {
     return chemin + QStringLiteral(".lock");
 }
+
+} // namespace
 
 std::optional<QByteArray> litOctets(const QString& chemin) {
     QFile fichier(chemin);
@@ -36,6 +44,12 @@ bool remplaceOctets(const QString& chemin, const QByteArray& contenu) {
         return false;
     }
     return nouveau.commit();
+}
+
+SauvegardeSousVerrou::SauvegardeSousVerrou(const QString& chemin)
+    : chemin_(chemin), verrou_(cheminVerrou(chemin)) {
+    verrou_.tryLock(AttenteVerrouMs);
+    actuel_ = litOctets(chemin_);
 }
 
 } // namespace tavrel

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
 namespace tavrel {
@@ -85,14 +84,10 @@ void FichierRecords::Sauve_Records(Records& r) {
 
     // Keeps a second copy from saving between this one's reading and writing; where no lock
     // can be taken the save goes on, and fails on its own if the folder is not writable.
-    QLockFile verrou(cheminVerrou(chemin_));
-    verrou.tryLock(AttenteVerrouMs);
-
-    // Writing over a file that cannot be read would lose its other sections.
-    const auto actuel = litOctets(chemin_);
-    if (!actuel)
+    const SauvegardeSousVerrou sauvegarde(chemin_);
+    if (!sauvegarde.actuel())
         throw ErreurEcriture(chemin_);
-    ProfilIni profil(*actuel);
+    ProfilIni profil(*sauvegarde.actuel());
     const Records memoire = enUneLigne(r);
     // A file that has gone since the load (deleted, or its folder moved away and back) holds no
     // other copy's records: what this run holds is all there is to keep.
@@ -108,7 +103,7 @@ void FichierRecords::Sauve_Records(Records& r) {
         profil.ecrit(niveau.section, CleScore, valeurEcrite(aEcrire.*niveau.score));
         profil.ecrit(niveau.section, CleChampion, valeurEcrite(aEcrire.*niveau.champion));
     }
-    if (!remplaceOctets(chemin_, profil.octets()))
+    if (!sauvegarde.remplace(profil.octets()))
         throw ErreurEcriture(chemin_);
     r = aEcrire;
     charge_ = aEcrire;

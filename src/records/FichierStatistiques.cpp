@@ -5,7 +5,6 @@
 #include "SectionStatistiques.h"
 
 #include <QFileInfo>
-#include <QLockFile>
 
 namespace tavrel {
 
@@ -17,15 +16,12 @@ void FichierStatistiques::charge(CarnetStatistiques& carnet) const {
 
 bool FichierStatistiques::sauve(CarnetStatistiques& carnet) const {
     // The records' lock: no other copy may write between this reading and writing.
-    QLockFile verrou(cheminVerrou(chemin_));
-    verrou.tryLock(AttenteVerrouMs);
-    // Writing over a file that cannot be read would lose the records.
-    const auto actuel = litOctets(chemin_);
-    if (!actuel)
+    const SauvegardeSousVerrou fichier(chemin_);
+    if (!fichier.actuel())
         return false;
-    ProfilIni profil(*actuel);
+    ProfilIni profil(*fichier.actuel());
     const Statistiques ecrit = ajouteStatistiques(profil, carnet, QFileInfo::exists(chemin_));
-    if (!remplaceOctets(chemin_, profil.octets()))
+    if (!fichier.remplace(profil.octets()))
         return false;
     carnet.ecrites(ecrit);
     return true;

@@ -3,8 +3,6 @@
 #include "FichierEntier.h"
 #include "ProfilIni.h"
 
-#include <QLockFile>
-
 namespace tavrel {
 
 namespace {
@@ -26,16 +24,13 @@ Options FichierOptions::charge() const {
 
 bool FichierOptions::sauve(const Options& options) const {
     // The same lock as a records save: neither may write back what the other just replaced.
-    QLockFile verrou(cheminVerrou(chemin_));
-    verrou.tryLock(AttenteVerrouMs);
-    // Writing over a file that cannot be read would lose the records.
-    const auto actuel = litOctets(chemin_);
-    if (!actuel)
+    const SauvegardeSousVerrou fichier(chemin_);
+    if (!fichier.actuel())
         return false;
-    ProfilIni profil(*actuel);
+    ProfilIni profil(*fichier.actuel());
     profil.efface(SectionOptions);
     profil.ecrit(SectionOptions, CleLettres, options.lettres ? "1" : "0");
-    return remplaceOctets(chemin_, profil.octets());
+    return fichier.remplace(profil.octets());
 }
 
 } // namespace tavrel

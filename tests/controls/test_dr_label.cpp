@@ -2,7 +2,6 @@
 #include "DRLabel.h"
 #include "Fonts.h"
 
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -62,11 +61,18 @@ protected:
 
     // Waits until `count` font colour changes have been seen, or gives up after 2 s.
     static bool waitFor(QSignalSpy& spy, int count) {
-        QElapsedTimer t;
-        t.start();
-        while (spy.count() < count && t.elapsed() < 2000)
-            QTest::qWait(5);
-        return spy.count() >= count;
+        return QTest::qWaitFor([&] { return spy.count() >= count; }, 2000);
+    }
+
+    // Runs the event loop until a second label, blinking every 10 ms from now on, has ticked
+    // three times. Qt fires timers in the order they fall due, so a label whose timer were
+    // still running at 10 ms or less would have ticked first.
+    static bool waitForThreeTicksOfAWitness() {
+        DRLabel witness;
+        witness.setBlinkInterval(10);
+        QSignalSpy ticks(&witness, &DRLabel::fontColorChanged);
+        witness.setBlink(DRBlink::blBlink);
+        return waitFor(ticks, 3);
     }
 
     static std::vector<TColor> colours(const QSignalSpy& spy) {
@@ -301,7 +307,7 @@ TEST_F(LabelFixture, BlinkBackToNoneStopsTheTicksAndShowsTheText) {
     EXPECT_FALSE(label->blinkTimerEnabled());
     EXPECT_EQ(label->fontColor(), aqua);
     spy.clear();
-    QTest::qWait(60);
+    ASSERT_TRUE(waitForThreeTicksOfAWitness());
     EXPECT_EQ(spy.count(), 0);
 }
 
@@ -321,7 +327,7 @@ TEST_P(IdleInterval, LeavesAnEnabledTimerThatNeverTicks) {
     QSignalSpy spy(label, &DRLabel::fontColorChanged);
     label->setBlink(DRBlink::blBlink);
     EXPECT_TRUE(label->blinkTimerEnabled());
-    QTest::qWait(80);
+    ASSERT_TRUE(waitForThreeTicksOfAWitness());
     EXPECT_EQ(spy.count(), 0);
     // A usable interval afterwards makes the same timer tick.
     label->setBlinkInterval(10);

@@ -29,13 +29,13 @@ public:
     }
     std::string demandeChampion() override {
         journal_.push_back("champion");
-        if (pendantChampion)
-            pendantChampion();
-        return nom;
+        if (pendantChampion_)
+            pendantChampion_();
+        return nom_;
     }
 
-    std::string nom = "ALPHA";             // what the player types in the champion dialog
-    std::function<void()> pendantChampion; // runs while the dialog is open
+    std::string nom_ = "ALPHA";             // what the player types in the champion dialog
+    std::function<void()> pendantChampion_; // runs while the dialog is open
 
 private:
     std::vector<std::string>& journal_;

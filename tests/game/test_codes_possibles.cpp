@@ -53,6 +53,14 @@ std::vector<Pions> TousAlaMain(int n) {
     return tous;
 }
 
+// A code of n pegs, each colour drawn from `couleur`.
+Pions TirePions(std::size_t n, std::mt19937& hasard, std::uniform_int_distribution<int>& couleur) {
+    Pions p(n);
+    for (int& c : p)
+        c = couleur(hasard);
+    return p;
+}
+
 struct PartieAlaMain {
     std::vector<Pions> rangees;
     std::vector<Comptage> comptages;
@@ -95,12 +103,7 @@ TEST(CodesPossibles, AreTheCodesFoundByHandOnSmallCases) {
     for (int n = 1; n <= 4; ++n) {
         for (int cas = 0; cas < 30; ++cas) {
             SCOPED_TRACE(testing::Message() << n << " pegs, case " << cas << ", seed " << graine);
-            const auto tire = [&] {
-                Pions p(static_cast<std::size_t>(n));
-                for (int& c : p)
-                    c = couleur(hasard);
-                return p;
-            };
+            const auto tire = [&] { return TirePions(std::size_t(n), hasard, couleur); };
             const Pions secret = tire();
             PartieAlaMain partie;
             for (int l = nbLignes(hasard); l > 0; --l) {
@@ -150,12 +153,7 @@ TEST(RangeeCoherente, AgreesWithTheCodesFoundByHand) {
     int oui = 0, non = 0;
     for (int cas = 0; cas < 100; ++cas) {
         SCOPED_TRACE(testing::Message() << "case " << cas << ", seed " << graine);
-        const auto tire = [&] {
-            Pions p(4);
-            for (int& c : p)
-                c = couleur(hasard);
-            return p;
-        };
+        const auto tire = [&] { return TirePions(4, hasard, couleur); };
         const Pions secret = tire();
         PartieAlaMain partie;
         for (int l = nbLignes(hasard); l > 0; --l) {

@@ -101,7 +101,7 @@ TEST(Traitement, RunsEveryStepOfAWinningRowInOrder) {
     const Rangee code = b.code();
     b.joue(1, b.rateeEn(1));
     std::string scorePendantLeDialogue;
-    b.effets.pendantChampion = [&] { scorePendantLeDialogue = b.jeu.records.ScoreNormal; };
+    b.effets.pendantChampion_ = [&] { scorePendantLeDialogue = b.jeu.records.ScoreNormal; };
     // Row 2 up to its last hole, then watch the last drop.
     for (int c = 1; c <= 4; ++c)
         b.jeu.Depose(2, c, code[static_cast<std::size_t>(c - 1)]);
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, Record,
 
 TEST(Record, KeepsTheNameAsTypedEvenEmpty) {
     Banc b;
-    b.effets.nom = "";
+    b.effets.nom_ = "";
     b.jeu.BtFacileClick();
     b.partie(3);
     EXPECT_EQ(b.jeu.records.ScoreFacile, "100");

@@ -15,13 +15,25 @@ check() { # probe output, step, most milliseconds
     awk -v t="$took" -v m="$3" 'BEGIN { exit !(t <= m) }' || fail "$2 took $took ms (at most $3)"
     echo "$2: $took ms"
 }
+# True once the server is seen stopped, within 2 s.
+server_stopped() {
+    local deadline=$((SECONDS + 2))
+    until [ "$(ps -o state= -p "$server")" = T ]; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
 run() { # stop the server after this many seconds, then steps
     local after="$1"
     shift
     kill -CONT "$server"
-    (sleep "$after"; kill -STOP "$server") &
-    pids+=($!)
-    sleep 0.05
+    if [ "$after" = 0 ]; then
+        kill -STOP "$server"
+        server_stopped || fail "the server did not stop"
+    else
+        (sleep "$after"; kill -STOP "$server") &
+        pids+=($!)
+    fi
     local start=$SECONDS
     timeout 20 "$probe" "$@" >"$dir/probe.out" 2>"$dir/probe.err"
     local rc=$?

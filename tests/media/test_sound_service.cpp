@@ -64,8 +64,8 @@ public:
         std::unique_lock lock(mutex_);
         cv_.wait_for(lock, 30s, [&] { return !held_; });
     }
-    bool playable = true;
-    std::thread::id soundThread;
+    bool playable_ = true;
+    std::thread::id soundThread_;
 
 private:
     friend class FakeOutput;
@@ -94,7 +94,7 @@ private:
 class FakeOutput final : public QObject, public SoundOutput {
 public:
     explicit FakeOutput(std::shared_ptr<FakeLog> log) : log_(std::move(log)) {
-        log_->soundThread = std::this_thread::get_id();
+        log_->soundThread_ = std::this_thread::get_id();
         {
             std::lock_guard lock(log_->mutex_);
             log_->output_ = this;
@@ -109,7 +109,7 @@ public:
         log_->add(onSoundThread() ? "gone" : "gone on a foreign thread");
     }
     bool play(const Wave& wave, Ended ended) override {
-        if (!log_->playable)
+        if (!log_->playable_)
             return false;
         playing_ = cueOf(wave.samples).toStdString();
         ended_ = std::move(ended);
@@ -129,7 +129,7 @@ public:
     }
 
 private:
-    bool onSoundThread() const { return std::this_thread::get_id() == log_->soundThread; }
+    bool onSoundThread() const { return std::this_thread::get_id() == log_->soundThread_; }
     std::shared_ptr<FakeLog> log_;
     Ended ended_;
     std::string playing_;
@@ -176,14 +176,14 @@ using Events = std::vector<std::string>;
 TEST_F(SoundServiceTest, MakesTheOutputOnItsOwnThreadWhenStarted) {
     service().demarre();
     ASSERT_TRUE(log_->waitForEvent("made"));
-    EXPECT_NE(log_->soundThread, std::this_thread::get_id());
+    EXPECT_NE(log_->soundThread_, std::this_thread::get_id());
     EXPECT_EQ(log_->events(), Events{"made"}) << "no cue is played by starting";
 }
 
 TEST_F(SoundServiceTest, PlaysACueAskedForBeforeItWasStarted) {
     service().Joue_Son("BONJOUR", false);
     ASSERT_TRUE(log_->waitForEvent("play BONJOUR"));
-    EXPECT_NE(log_->soundThread, std::this_thread::get_id());
+    EXPECT_NE(log_->soundThread_, std::this_thread::get_id());
 }
 
 TEST_F(SoundServiceTest, ReturnsFromABackgroundCueBeforeItHasEnded) {
@@ -247,7 +247,7 @@ TEST_F(SoundServiceTest, AWaitedCueReturnsOnlyOnceItHasEnded) {
 }
 
 TEST_F(SoundServiceTest, AWaitedCueThatCannotBePlayedReturnsAtOnce) {
-    log_->playable = false;
+    log_->playable_ = false;
     auto& sons = service();
     sons.demarre();
     ASSERT_TRUE(log_->waitForEvent("made"));

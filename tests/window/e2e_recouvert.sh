@@ -48,18 +48,32 @@ done
     { echo "FAIL: the other window hides the palette"; exit 1; }
 echo "hole 1,1 covered by another window ($couleur there)"
 
-glisse 1 1 1 # released over the other window
-sleep 0.3
+# The game judges a release by the window under the pointer when it takes the release, so the
+# other window stays until the game has taken it. Keys follow the release in the game's queue:
+# once five Tabs have moved the focus from "Nouvelle partie" to "Quitter" (in view below the
+# other window), the release is behind us. Five Shift+Tabs bring the focus back afterwards.
+quitter_vu() {
+    ecran
+    convert "$jeu_work/ecran.png" -crop "120x24+$((X0 + 488))+$((Y0 + 424))" +repage -format '%#' info:
+}
+avant="$(quitter_vu)"
+focus_sur_quitter() { [ "$(quitter_vu)" != "$avant" ]; }
+xdotool windowfocus --sync "$ours"
+xdotool mousemove $((X0 + $(pion_x 1))) $((Y0 + $(pion_y 1))) mousedown 1 \
+    mousemove $((X0 + $(trou_x 1 1) - 4)) $((Y0 + $(trou_y 1 1))) \
+    mousemove $((X0 + $(trou_x 1 1))) $((Y0 + $(trou_y 1 1))) mouseup 1 key Tab Tab Tab Tab Tab
+wait_for 5 focus_sur_quitter || { echo "FAIL: the game did not take the keys after the release"; exit 1; }
 kill "$autre_pid"
 wait "$autre_pid" 2>/dev/null || true
 vu=""
-for _ in $(seq 50); do
+trou_revele() {
     vu="$(pixel "$(trou_x 1 1)" "$(trou_y 1 1)")"
-    [ "$vu" = "#C0C0C0" ] || [ "$vu" = "#FFFFFF" ] && break
-    sleep 0.1
-done
+    [ "$vu" = "#C0C0C0" ] || [ "$vu" = "#FFFFFF" ]
+}
+wait_for 5 trou_revele || true
 [ "$vu" = "#C0C0C0" ] || { echo "FAIL: the drag released over another window dropped ($vu)"; exit 1; }
 echo "released over another window: cancelled"
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 
 glisse 1 1 1
 attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#FFFFFF"

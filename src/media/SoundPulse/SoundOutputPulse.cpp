@@ -8,7 +8,7 @@
 
 namespace tavrel {
 
-std::optional<pa_sample_spec> toSampleSpec(const WaveFormat& format) {
+std::optional<pa_sample_spec> pulseSampleFormat(const WaveFormat& format) {
     pa_sample_format_t sample = PA_SAMPLE_INVALID;
     if (format.formatTag == kWavePcm) {
         switch (format.bitsPerSample) {
@@ -27,11 +27,11 @@ std::optional<pa_sample_spec> toSampleSpec(const WaveFormat& format) {
     } else if (format.formatTag == kWaveFloat && format.bitsPerSample == 32) {
         sample = PA_SAMPLE_FLOAT32LE;
     }
-    const pa_sample_spec spec{sample, format.sampleRate, std::uint8_t(format.channels)};
-    if (format.channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&spec) ||
-        format.blockAlign != pa_frame_size(&spec))
+    const pa_sample_spec sampleFormat{sample, format.sampleRate, std::uint8_t(format.channels)};
+    if (format.channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&sampleFormat) ||
+        format.blockAlign != pa_frame_size(&sampleFormat))
         return std::nullopt;
-    return spec;
+    return sampleFormat;
 }
 
 SoundOutputPulse::SoundOutputPulse() {
@@ -46,8 +46,9 @@ void SoundOutputPulse::Close::operator()(pa_simple* stream) const {
 
 bool SoundOutputPulse::play(const Wave& wave, Ended ended) {
     stop();
-    const auto spec = toSampleSpec(wave.format);
-    if (!spec || wave.samples.isEmpty() || probeSoundServer(kProbeLimit) != SoundServer::Answers)
+    const auto sampleFormat = pulseSampleFormat(wave.format);
+    if (!sampleFormat || wave.samples.isEmpty() ||
+        probeSoundServer(kProbeLimit) != SoundServer::Answers)
         return false;
     // Room for the whole cue, and playing starts once it is all there: the write never waits
     // for the server to play, and the cue is not held back waiting for more.
@@ -55,13 +56,13 @@ bool SoundOutputPulse::play(const Wave& wave, Ended ended) {
     const pa_buffer_attr buffer{std::uint32_t(-1), 2 * bytes, bytes, std::uint32_t(-1),
                                 std::uint32_t(-1)};
     int error = 0;
-    stream_.reset(pa_simple_new(nullptr, "Tavrel", PA_STREAM_PLAYBACK, nullptr, "Son", &*spec,
-                                nullptr, &buffer, &error));
+    stream_.reset(pa_simple_new(nullptr, "Tavrel", PA_STREAM_PLAYBACK, nullptr, "Son",
+                                &*sampleFormat, nullptr, &buffer, &error));
     if (!stream_ || pa_simple_write(stream_.get(), wave.samples.constData(), bytes, &error) < 0) {
         stream_.reset();
         return false;
     }
-    const auto length = std::chrono::microseconds(pa_bytes_to_usec(bytes, &*spec));
+    const auto length = std::chrono::microseconds(pa_bytes_to_usec(bytes, &*sampleFormat));
     ended_ = std::move(ended);
     tail_.start(std::chrono::ceil<std::chrono::milliseconds>(length));
     return true;

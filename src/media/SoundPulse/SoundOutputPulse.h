@@ -18,7 +18,7 @@ struct pa_simple;
 namespace tavrel {
 
 // PulseAudio's form of a wave's format; none for encodings it cannot play.
-std::optional<pa_sample_spec> toSampleSpec(const WaveFormat& format);
+std::optional<pa_sample_spec> pulseSampleFormat(const WaveFormat& format);
 
 class SoundOutputPulse final : public QObject, public SoundOutput {
 public:

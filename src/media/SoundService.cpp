@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <csignal>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,14 @@ std::vector<Parked>& parked() {
     return *threads;
 }
 
+// Qt runs its threads detached: wait() returns once the thread's event loop has ended, before
+// the system thread has let go of Qt's data for it. A program leaving right then would tear Qt
+// down under that thread: wait until the system no longer runs it.
+void waitUntilGone(int systemId, const QDeadlineTimer& deadline) {
+    while (systemId != 0 && ::tgkill(::getpid(), systemId, 0) == 0 && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+}
+
 } // namespace
 
 SoundService::SoundService(QObject* parent)
@@ -38,7 +48,10 @@ SoundService::~SoundService() {
         return;
     ++*latest_; // any cue not yet taken up is no longer the latest
     QMetaObject::invokeMethod(worker_.get(), &SoundWorker::arrete, Qt::QueuedConnection);
-    if (!thread_->wait(QDeadlineTimer(kShutdownWait.count()))) {
+    const QDeadlineTimer deadline(kShutdownWait.count());
+    if (thread_->wait(deadline)) {
+        waitUntilGone(systemId_->load(), deadline);
+    } else {
         // The thread is held up by a server that does not answer. Waiting for it would freeze
         // the program's exit, and a running QThread must not be destroyed: it goes on alone,
         // ends once the server lets it go, and is kept until the end of the process.
@@ -53,6 +66,9 @@ void SoundService::demarre() {
     thread_->setObjectName(QStringLiteral("Sons"));
     worker_ = std::make_unique<SoundWorker>(factory_, latest_);
     worker_->moveToThread(thread_.get());
+    QObject::connect(
+        thread_.get(), &QThread::started, thread_.get(),
+        [id = systemId_] { id->store(::gettid()); }, Qt::DirectConnection);
     thread_->start();
     QMetaObject::invokeMethod(worker_.get(), &SoundWorker::prepare, Qt::QueuedConnection);
 }

@@ -54,6 +54,8 @@ private:
         std::make_shared<std::atomic<std::uint64_t>>(0);
     std::unique_ptr<QThread> thread_;
     std::unique_ptr<SoundWorker> worker_; // lives on thread_; destroyed once thread_ has ended
+    // The system's id of thread_, which the thread itself writes once running.
+    std::shared_ptr<std::atomic<int>> systemId_ = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace tavrel

@@ -5,6 +5,8 @@
 #include "SoundOutput.h"
 #include "SoundService.h"
 
+#include <QDir>
+#include <QFile>
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -171,6 +173,18 @@ protected:
 
 using Events = std::vector<std::string>;
 
+// The threads of this process the system still runs under the sound thread's name.
+int soundThreadsLeft() {
+    int left = 0;
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Sons")
+            ++left;
+    }
+    return left;
+}
+
 } // namespace
 
 TEST_F(SoundServiceTest, MakesTheOutputOnItsOwnThreadWhenStarted) {
@@ -319,6 +333,19 @@ TEST_F(SoundServiceTest, EndingTheServiceSilencesTheCueAndDropsTheOutputOnItsThr
     ASSERT_TRUE(log_->waitForEvent("play NIVSUP"));
     service_.reset();
     EXPECT_EQ(log_->events(), (Events{"made", "play NIVSUP", "stop", "gone"}));
+}
+
+// Qt's thread ends its event loop, then its own data is let go by the system thread: a program
+// that leaves right after the service must not find that thread still running.
+TEST_F(SoundServiceTest, EndingTheServiceLeavesItsThreadGoneFromTheSystem) {
+    for (int i = 0; i < 200; ++i) {
+        auto& sons = service();
+        sons.demarre();
+        ASSERT_TRUE(log_->waitForEvent("made"));
+        service_.reset();
+        ASSERT_EQ(soundThreadsLeft(), 0) << "after service " << i + 1;
+        log_ = std::make_shared<FakeLog>();
+    }
 }
 
 TEST_F(SoundServiceTest, EndingTheServiceDoesNotWaitForASilentSoundSide) {

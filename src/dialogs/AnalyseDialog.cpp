@@ -40,7 +40,8 @@ public:
         const AnalyseDePartie& a = dialogue_.analyse();
         const int i = index.data(Qt::UserRole).toInt();
         if (i == LigneDuCode && a.code)
-            dessineCodeAnalyse(*p, option.rect, *a.code, dialogue_.lettres(), encreDe(o));
+            dessineCodeAnalyse(*p, option.rect, dialogue_.colonnes(), *a.code, dialogue_.lettres(),
+                               encreDe(o));
         else if (i >= 0 && std::size_t(i) < a.lignes.size())
             dessineLigneAnalysee(*p, option.rect, dialogue_.colonnes(), i + 1,
                                  a.lignes[std::size_t(i)], a.finie, dialogue_.lettres(),

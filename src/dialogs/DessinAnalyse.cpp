@@ -117,15 +117,15 @@ void dessineEnTeteAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& co
     p.restore();
 }
 
-void dessineCodeAnalyse(QPainter& p, const QRect& r, const Combinaison& code, bool lettres,
-                        const QColor& encre) {
+void dessineCodeAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& col,
+                        const Combinaison& code, bool lettres, const QColor& encre) {
     p.save();
     p.setPen(encre);
-    const QString titreCode = QStringLiteral("Code :");
-    const int largeurTitre = p.fontMetrics().horizontalAdvance(titreCode);
-    texte(p, r, r.left() + Marge, largeurTitre, titreCode, Qt::AlignLeft);
+    // Its pegs under the rows' pegs.
+    texte(p, r, r.left() + col.numero, col.pions - Ecart / 2 - col.numero, QStringLiteral("Code :"),
+          Qt::AlignLeft);
     const int y = r.top() + (r.height() - TaillePionAnalyse.height()) / 2;
-    dessinePions(p, {r.left() + Marge + largeurTitre + Ecart, y}, code, lettres);
+    dessinePions(p, {r.left() + col.pions, y}, code, lettres);
     p.restore();
 }
 

@@ -36,8 +36,8 @@ void dessinePions(QPainter& p, QPoint coin, const Combinaison& c, bool lettres);
 
 void dessineEnTeteAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& col, bool finie,
                           const QColor& encre);
-void dessineCodeAnalyse(QPainter& p, const QRect& r, const Combinaison& code, bool lettres,
-                        const QColor& encre);
+void dessineCodeAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& col,
+                        const Combinaison& code, bool lettres, const QColor& encre);
 // Row `numero` (from 1) in the line `r`.
 void dessineLigneAnalysee(QPainter& p, const QRect& r, const ColonnesAnalyse& col, int numero,
                           const LigneAnalysee& ligne, bool finie, bool lettres,

@@ -69,6 +69,7 @@ ColonnesAnalyse colonnesAnalyse(const QFontMetrics& fm, int longueur, bool finie
     colonne(c.avant, largeurMax(fm, {titre(TitreAvant), grand}));
     colonne(c.apres, largeurMax(fm, {titre(TitreApres), grand}));
     colonne(c.coherente, largeurMax(fm, {titre(TitreCoherente)}));
+    c.finCoherente = x - Ecart;
     if (finie) {
         colonne(c.solveur, std::max(pions, fm.horizontalAdvance(titre(TitreSolveur))));
         colonne(c.auPire, largeurMax(fm, {titre(TitreAuPire), grand, QStringLiteral("gagne")}));
@@ -105,8 +106,7 @@ void dessineEnTeteAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& co
     texte(p, r, x0 + col.mal, largeur(col.mal, col.avant), titre(TitreMal));
     texte(p, r, x0 + col.avant, largeur(col.avant, col.apres), titre(TitreAvant));
     texte(p, r, x0 + col.apres, largeur(col.apres, col.coherente), titre(TitreApres));
-    const int finCoherente = finie ? col.solveur : col.largeur - Marge + Ecart;
-    texte(p, r, x0 + col.coherente, largeur(col.coherente, finCoherente), titre(TitreCoherente),
+    texte(p, r, x0 + col.coherente, col.finCoherente - col.coherente, titre(TitreCoherente),
           Qt::AlignHCenter);
     if (finie) {
         texte(p, r, x0 + col.solveur, largeur(col.solveur, col.auPire), titre(TitreSolveur),
@@ -147,8 +147,7 @@ void dessineLigneAnalysee(QPainter& p, const QRect& r, const ColonnesAnalyse& co
           nombreFrancais(ligne.possiblesAvant));
     texte(p, r, x0 + col.apres, largeur(col.apres, col.coherente),
           nombreFrancais(ligne.possiblesApres));
-    const int finCoherente = finie ? col.solveur : col.largeur - Marge + Ecart;
-    texte(p, r, x0 + col.coherente, largeur(col.coherente, finCoherente),
+    texte(p, r, x0 + col.coherente, col.finCoherente - col.coherente,
           ligne.coherente ? QStringLiteral("oui") : QStringLiteral("non"), Qt::AlignHCenter);
     if (finie && ligne.solveur) {
         dessinePions(p, {x0 + col.solveur, y}, ligne.solveur->rangee, lettres);

@@ -23,6 +23,7 @@ inline constexpr int PasPionAnalyse = 26;
 struct ColonnesAnalyse {
     int numero = 0, pions = 0, bien = 0, mal = 0, avant = 0, apres = 0, coherente = 0, solveur = 0,
         auPire = 0;
+    int finCoherente = 0; // its right edge
     int largeur = 0;
     int hauteur = 0;
 };

@@ -26,8 +26,8 @@ QColor encreDe(const QStyleOptionViewItem& o) {
 // Draws each line of the list over the style's own background and selection.
 class DelegueAnalyse : public QStyledItemDelegate {
 public:
-    explicit DelegueAnalyse(const AnalyseDialog& dialogue)
-        : QStyledItemDelegate(const_cast<AnalyseDialog*>(&dialogue)), dialogue_(dialogue) {}
+    DelegueAnalyse(const AnalyseDialog& dialogue, QObject* parent)
+        : QStyledItemDelegate(parent), dialogue_(dialogue) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -89,7 +89,7 @@ AnalyseDialog::AnalyseDialog(const EspaceCodes& espace, std::vector<Essai> essai
 
     resume_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     liste_->setAccessibleName(QStringLiteral("Rangées jouées"));
-    liste_->setItemDelegate(new DelegueAnalyse(*this));
+    liste_->setItemDelegate(new DelegueAnalyse(*this, liste_));
     liste_->setUniformItemSizes(true);
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Room for every line, the code's and the twelve rows at most, without scrolling.

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,17 @@ TEST(AnalyseDialog, DuringAGameNoLineHoldsTheCode) {
         << nom.toStdString();
     EXPECT_FALSE(nom.contains(QStringLiteral("solveur")));
     EXPECT_FALSE(boite.analyse().code.has_value());
+}
+
+TEST(AnalyseDialog, AWindowClosedBeforeItsWorkerIsDoneLeavesTheWorkerToFinishAlone) {
+    // Twelve rows that each leave many codes at DIFFICILE: the longest analysis there is.
+    const EspaceCodes& espace = EspaceDeLongueur(6);
+    const std::vector<Essai> essais(12, Essai{pions({0, 0, 0, 0, 0, 0}), {0, 0}});
+    auto boite =
+        std::make_unique<AnalyseDialog>(espace, essais, pions({1, 1, 1, 1, 1, 1}), true, false);
+    boite.reset();
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::processEvents(); // a result delivered to no one
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 
 namespace tavrel::test {
 namespace {
@@ -153,6 +154,19 @@ TEST_F(AnalyseFenetre, F4BeforeAnyRowIsPlayedSaysAllTheCodesArePossible) {
     EXPECT_TRUE(vue.noms.isEmpty());
     EXPECT_EQ(vue.resume, QStringLiteral("Partie en cours, aucune rangée jouée : 7\u00A0776 codes "
                                          "possibles."));
+}
+
+TEST_F(AnalyseFenetre, AltF4IsNoAnalysisKey) {
+    // Alt+F4 stays the desktop's way to close the window.
+    QPointer<QWidget> ouverte;
+    QTimer::singleShot(0, [&] {
+        ouverte = QApplication::activeModalWidget();
+        if (ouverte)
+            ouverte->close();
+    });
+    tape(Qt::Key_F4, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(ouverte, nullptr);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ QString auPire(const Proposition& s) {
 
 ColonnesAnalyse colonnesAnalyse(const QFontMetrics& fm, int longueur, bool finie) {
     const int pions = longueur * PasPionAnalyse - (PasPionAnalyse - TaillePionAnalyse.width());
-    const QString grand = nombreFrancais(7776);
+    const QString grand = nombreFrancais(46656); // every code of DIFFICILE
     ColonnesAnalyse c;
     int x = Marge;
     const auto colonne = [&](int& bord, int largeur) {

@@ -91,6 +91,11 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
             fenetre_.montreStatistiques();
         return true;
     }
+    if (t.genre == GenreTouche::Analyse) {
+        if (!repetee)
+            fenetre_.montreAnalyse();
+        return true;
+    }
     const Plateau& p = fenetre_.jeu().plateau();
     const auto trou = curseur();
     if (!trou)
@@ -128,6 +133,7 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
     case GenreTouche::Aucune:
     case GenreTouche::Lettres:
     case GenreTouche::Statistiques:
+    case GenreTouche::Analyse:
         break;
     }
     redessine();

@@ -1,11 +1,13 @@
 #include "Tavrel.h"
 
 #include "Aide.h"
+#include "AnalyseDialog.h"
 #include "BoitesMessage.h"
 #include "ClavierBloque.h"
 #include "ClavierTavrel.h"
 #include "ColorButton.h"
 #include "Disposition.h"
+#include "EssaisJoues.h"
 #include "FichierRecords.h"
 #include "FichierStatistiques.h"
 #include "StatistiquesDialog.h"
@@ -192,6 +194,21 @@ void TTavrel::montreStatistiques() {
     boite.setObjectName(QStringLiteral("Statistiques"));
     boite.montreNiveau(IndexNiveau(jeu_.Niveau));
     connect(&boite, &StatistiquesDialog::niveauReinitialise, this, [this] { sauveStatistiques(); });
+    boite.exec();
+}
+
+void TTavrel::montreAnalyse() {
+    if (jeu_.Niveau.empty())
+        return; // no game yet
+    const EspaceCodes& espace = EspaceDuNiveau(jeu_.Niveau);
+    std::array<PegColor, 6> pions{};
+    for (int k = 1; k <= NbColonnes; ++k)
+        pions[std::size_t(k - 1)] = jeu_.plateau().pionCode(k).couleur;
+    const auto code = CombinaisonDeCouleurs(pions, espace.longueur());
+    const bool finie = jeu_.PartieFinie && code.has_value();
+    AnalyseDialog boite(espace, EssaisJoues(jeu_.plateau(), jeu_.Niveau),
+                        code.value_or(Combinaison{}), finie, clavier_->lettres(), this);
+    boite.setObjectName(QStringLiteral("Analyse"));
     boite.exec();
 }
 

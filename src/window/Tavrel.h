@@ -64,6 +64,9 @@ public:
     // "Statistiques" (F3): the player's figures, with this run's games; a reset is saved at once.
     void montreStatistiques();
     const CarnetStatistiques& statistiques() const { return carnet_; }
+    // "Analyse de la partie" (F4): the rows played so far; the code and the solver's rows only
+    // once the game is over.
+    void montreAnalyse();
 
     // The desktop session ends (its data is asked for, or the application quits): the records
     // are saved, or the error shown when boxes are allowed, and the program ends either way.

@@ -47,6 +47,8 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
         {"closing the window saves the records", "enregistrés quand.*Quitter.*fermant la fenêtre"},
         {"a section of hints", "Conseils"},
         {"the key of the statistics", "touche F3 ouvre les statistiques"},
+        {"the key of the analysis, which keeps the code back during a game",
+         "touche F4 ouvre la fenêtre Analyse de la partie.*jamais la combinaison"},
     };
     for (const Cas& c : cas)
         EXPECT_TRUE(dit(t, c.motif)) << c.sujet;

@@ -1,0 +1,47 @@
+#pragma once
+// The drawing of "Analyse de la partie": its column titles, the code, and each played row with
+// its pegs as the board draws them (the letters too when they are shown there), its counts, the
+// codes possible before and after it, whether it fitted, and the solver's row once the game is
+// over. Plain functions on a QPainter.
+
+#include "AnalysePartie.h"
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+
+class QFontMetrics;
+class QPainter;
+
+namespace tavrel {
+
+// A peg takes the board's hole (22 × 25), with a few pixels between two.
+inline constexpr QSize TaillePionAnalyse{22, 25};
+inline constexpr int PasPionAnalyse = 26;
+
+// The left edge of each column, the width of a whole line and its height.
+struct ColonnesAnalyse {
+    int numero = 0, pions = 0, bien = 0, mal = 0, avant = 0, apres = 0, coherente = 0, solveur = 0,
+        auPire = 0;
+    int finCoherente = 0; // its right edge
+    int largeur = 0;
+    int hauteur = 0;
+};
+
+// Columns wide enough for their titles and for what they hold at a code length of `longueur`;
+// the solver's two only once the game is over.
+ColonnesAnalyse colonnesAnalyse(const QFontMetrics& fm, int longueur, bool finie);
+
+// The pegs of `c` from `coin` rightwards.
+void dessinePions(QPainter& p, QPoint coin, const Combinaison& c, bool lettres);
+
+void dessineEnTeteAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& col, bool finie,
+                          const QColor& encre);
+void dessineCodeAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& col,
+                        const Combinaison& code, bool lettres, const QColor& encre);
+// Row `numero` (from 1) in the line `r`.
+void dessineLigneAnalysee(QPainter& p, const QRect& r, const ColonnesAnalyse& col, int numero,
+                          const LigneAnalysee& ligne, bool finie, bool lettres,
+                          const QColor& encre);
+
+} // namespace tavrel

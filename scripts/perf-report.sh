@@ -33,6 +33,9 @@ bench() {
 }
 
 bench game game/bench_game offscreen --benchmark_min_time=0.2
+bench solveur game/bench_solveur offscreen --benchmark_min_time=0.2 \
+    '--benchmark_filter=^(ProposeLigne|SuiviDesLignes)'
+bench analyse game/bench_analyse offscreen --benchmark_min_time=0.2
 bench records records/bench_records offscreen --benchmark_min_time=0.2
 bench color_button controls/bench_color_button offscreen --benchmark_min_time=0.2
 bench grad_btn controls/bench_grad_btn offscreen --benchmark_min_time=0.2

@@ -2,6 +2,7 @@
 
 #include "DessinFormes.h"
 #include "NomsAccessibles.h"
+#include "Souffleur.h"
 #include "Surcouche.h"
 
 #include <QKeyEvent>
@@ -91,6 +92,11 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
             fenetre_.montreStatistiques();
         return true;
     }
+    if (t.genre == GenreTouche::Indice) {
+        if (!repetee)
+            fenetre_.souffleur().demande();
+        return true;
+    }
     const Plateau& p = fenetre_.jeu().plateau();
     const auto trou = curseur();
     if (!trou)
@@ -128,6 +134,7 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
     case GenreTouche::Aucune:
     case GenreTouche::Lettres:
     case GenreTouche::Statistiques:
+    case GenreTouche::Indice:
         break;
     }
     redessine();

@@ -5,6 +5,7 @@
 // pegs (an option kept in TAVREL.INI); F3 opens "Statistiques". Space, Return, Tab and F1 keep
 // their meaning; a letter that is a button's mnemonic stays the button's. It also keeps the board's
 // accessible names in step.
+// F5 asks for a hint (Souffleur).
 
 #include "CurseurClavier.h"
 #include "OptionsJeu.h"

@@ -48,6 +48,8 @@ ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QStri
         return {GenreTouche::Lettres};
     case ToucheStatistiques:
         return {GenreTouche::Statistiques};
+    case ToucheIndice:
+        return {GenreTouche::Indice};
     default:
         break;
     }

@@ -2,7 +2,7 @@
 // The keys of keyboard play, read from a key press: a palette colour by its number (1 to 6, the
 // keypad's too, or the digit keys of a French keyboard without Shift) or by its initial, the
 // moves of the cursor along the open row, emptying a hole, the letters on the pegs, and the
-// statistics.
+// statistics and the hint.
 // A key held with Ctrl, Alt or Meta is never one of them: those stay the buttons' mnemonics
 // and the desktop's shortcuts.
 
@@ -14,7 +14,18 @@
 
 namespace tavrel {
 
-enum class GenreTouche { Aucune, Pose, Gauche, Droite, Debut, Fin, Vide, Lettres, Statistiques };
+enum class GenreTouche {
+    Aucune,
+    Pose,
+    Gauche,
+    Droite,
+    Debut,
+    Fin,
+    Vide,
+    Lettres,
+    Statistiques,
+    Indice
+};
 
 struct ToucheJeu {
     GenreTouche genre = GenreTouche::Aucune;
@@ -30,6 +41,8 @@ inline constexpr std::array<char, 6> Initiales{'B', 'J', 'V', 'R', 'M', 'N'};
 inline constexpr Qt::Key ToucheLettres = Qt::Key_F2;
 // The key that opens "Statistiques": next to F1 and F2, and no letter, digit or mnemonic.
 inline constexpr Qt::Key ToucheStatistiques = Qt::Key_F3;
+// The key of the hint: the codes left, then the solver's row.
+inline constexpr Qt::Key ToucheIndice = Qt::Key_F5;
 
 ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 

@@ -47,6 +47,9 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
         {"closing the window saves the records", "enregistrés quand.*Quitter.*fermant la fenêtre"},
         {"a section of hints", "Conseils"},
         {"the key of the statistics", "touche F3 ouvre les statistiques"},
+        {"the hint in two steps, and no record after a proposal",
+         "touche F5 donne un indice.*combien de combinaisons.*trous vides.*n'établit pas de "
+         "record"},
     };
     for (const Cas& c : cas)
         EXPECT_TRUE(dit(t, c.motif)) << c.sujet;

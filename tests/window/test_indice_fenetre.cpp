@@ -10,6 +10,7 @@
 #include "Souffleur.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 namespace tavrel::test {
 namespace {
@@ -143,6 +144,16 @@ TEST_F(IndiceFenetre, AProposalThatArrivesAfterItsRowOrGameIsGoneIsDropped) {
         EXPECT_EQ(etat(jeu().plateau()), etatApres) << "the late proposal changed the board";
         EXPECT_FALSE(jeu().propositionPlacee());
     }
+}
+
+TEST_F(IndiceFenetre, TheWindowMayGoWhileTheRowIsComputed) {
+    tape(ToucheIndice);
+    tape(ToucheIndice);
+    ASSERT_TRUE(souffleur().calcule());
+    fenetre.reset();
+    // The computation ends on its own thread and reaches nothing of the window.
+    QThreadPool::globalInstance()->waitForDone();
+    QApplication::processEvents();
 }
 
 TEST_F(IndiceFenetre, OnceTheGameIsOverThePressOnlySaysSo) {

@@ -47,7 +47,7 @@ std::optional<PositionIndice> Jeu::Indice() {
     if (premierIndice_ == ici)
         return PositionIndice{*ici, Niveau, std::move(essais)};
 
-    // Counting takes a few milliseconds at most: it is done here, the solver is not.
+    // Counting takes under a millisecond (bench_indice): it is done here, the solver is not.
     const EspaceCodes& espace = EspaceDuNiveau(Niveau);
     std::array<PegColor, 6> trous{};
     for (int c = 1; c <= NbColonnes; ++c)

@@ -44,14 +44,19 @@ const Plateau& Jeu::plateau() const {
 }
 
 void Jeu::Depose(int ligne, int colonne, int indexPalette) {
+    if (Pose(ligne, colonne, indexPalette))
+        Ligne_Complete(ligne);
+}
+
+bool Jeu::Pose(int ligne, int colonne, int indexPalette) {
     if (indexPalette < 0 || indexPalette >= static_cast<int>(Palette.size()))
         throw std::out_of_range("pas de couleur " + std::to_string(indexPalette) +
                                 " dans la palette");
     const Trou& t = plateau_.trou(ligne, colonne);
     if (!t.visible || !t.actif)
-        return;
+        return false;
     plateau_.setCouleurTrou(ligne, colonne, Palette[static_cast<std::size_t>(indexPalette)]);
-    Ligne_Complete(ligne);
+    return true;
 }
 
 void Jeu::Vide(int ligne, int colonne) {

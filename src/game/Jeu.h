@@ -3,11 +3,13 @@
 // shown.
 
 #include "Effets.h"
+#include "Indice.h"
 #include "Plateau.h"
 #include "Records.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -47,12 +49,31 @@ public:
     void Depose(int ligne, int colonne, int indexPalette);
     void Vide(int ligne, int colonne);
 
+    // The hint key. Before the first game it does nothing, once the game is over it says so.
+    // The first request in the open row sends the count of codes still possible as a message;
+    // a request again in the same row returns the position whose solver's row is wanted.
+    std::optional<PositionIndice> Indice();
+    // Puts the solver's row `rangee`, found for `pour`, in the empty holes of the open row, each
+    // as a drop there would but without the row check: the player plays the row by the next
+    // drop, after changing any peg. Returns false, placing nothing, when the game or its open
+    // row is no longer the one of `pour`.
+    bool PlaceProposition(const RepereIndice& pour, const Combinaison& rangee);
+    // Whether a proposal was placed in this game: its win sets no record.
+    bool propositionPlacee() const { return propositionPlacee_; }
+
     // The default seed source: a high-resolution clock reading mixed with std::random_device.
     static std::uint64_t GraineParDefaut();
 
 private:
     void ReveleCode();
     void OuvreLigne(int ligne);
+    bool Pose(int ligne, int colonne, int indexPalette); // false on a hole that is not open
+    std::optional<RepereIndice> repereIndice() const;    // none without an open row
+
+    // The hints of this game: its number, the row of the last first step, a proposal placed.
+    std::uint64_t partie_ = 0;
+    std::optional<RepereIndice> premierIndice_;
+    bool propositionPlacee_ = false;
 
     Effets& effets_;
     SourceGraine graine_;

@@ -5,6 +5,10 @@ namespace tavrel {
 
 void Jeu::BtNouvelleClick() {
     PartieFinie = false;
+    // A proposal still being computed for the game left finds another game number.
+    ++partie_;
+    premierIndice_.reset();
+    propositionPlacee_ = false;
     Affiche_Score();
 
     for (int k = 1; k <= NbColonnes; ++k)

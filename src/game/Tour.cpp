@@ -85,7 +85,10 @@ void Jeu::Traitement() {
         std::string& champion = Niveau == Facile   ? records.ChampionFacile
                                 : Niveau == Normal ? records.ChampionNormal
                                                    : records.ChampionDifficile;
-        // A stored score that is not a number throws here, before anything of the record moves.
+        // A game helped by a proposal leaves the record alone, unread. A stored score that is
+        // not a number throws here, before anything of the record moves.
+        if (propositionPlacee_)
+            return;
         if (score == "ERROR" || StrToInt(score) < StrToInt(points)) {
             score = points;
             champion = effets_.demandeChampion();

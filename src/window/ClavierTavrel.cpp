@@ -2,6 +2,7 @@
 
 #include "DessinFormes.h"
 #include "NomsAccessibles.h"
+#include "Souffleur.h"
 #include "Surcouche.h"
 
 #include <QKeyEvent>
@@ -96,6 +97,11 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
             fenetre_.montreAnalyse();
         return true;
     }
+    if (t.genre == GenreTouche::Indice) {
+        if (!repetee)
+            fenetre_.souffleur().demande();
+        return true;
+    }
     const Plateau& p = fenetre_.jeu().plateau();
     const auto trou = curseur();
     if (!trou)
@@ -134,6 +140,7 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
     case GenreTouche::Lettres:
     case GenreTouche::Statistiques:
     case GenreTouche::Analyse:
+    case GenreTouche::Indice:
         break;
     }
     redessine();

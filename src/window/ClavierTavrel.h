@@ -6,6 +6,7 @@
 // their meaning; a letter that is a button's mnemonic stays the button's. It also keeps the board's
 // accessible names in step.
 // F4 opens "Analyse de la partie".
+// F5 asks for a hint (Souffleur).
 
 #include "CurseurClavier.h"
 #include "OptionsJeu.h"

@@ -10,6 +10,7 @@
 #include "EssaisJoues.h"
 #include "FichierRecords.h"
 #include "FichierStatistiques.h"
+#include "Souffleur.h"
 #include "StatistiquesDialog.h"
 
 #include <QCloseEvent>
@@ -62,6 +63,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     montreTout();
     jeu_.plateau().setObservateur([this](const Element& e) { montre(e); });
     clavier_ = std::make_unique<ClavierTavrel>(*this, services_.fichier.chemin());
+    souffleur_ = std::make_unique<Souffleur>(jeu_);
 
     FormCreate();
 

@@ -29,6 +29,7 @@ class FichierRecords;
 class Forme;
 class GradBtn;
 class PionPalette;
+class Souffleur;
 
 // What the window needs from the rest of the program; tests hand in their own.
 struct ServicesTavrel {
@@ -88,6 +89,8 @@ public:
 
     // Keyboard play and the letters on the pegs.
     ClavierTavrel& clavier() { return *clavier_; }
+    // The hint (F5): the codes left, then the solver's row in the open row.
+    Souffleur& souffleur() { return *souffleur_; }
     const Pile& pile() const { return pile_; }
 
 signals:
@@ -155,6 +158,7 @@ private:
     std::optional<int> glisse_;                    // palette index of the peg being dragged
     std::unique_ptr<ClavierBloque> clavierBloque_; // while a drag lasts
     std::unique_ptr<ClavierTavrel> clavier_;
+    std::unique_ptr<Souffleur> souffleur_;
     bool activee_ = false;
     bool recordsCharges_ = false;
     bool quitte_ = false;

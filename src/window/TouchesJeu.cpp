@@ -50,6 +50,8 @@ ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QStri
         return {GenreTouche::Statistiques};
     case ToucheAnalyse:
         return {GenreTouche::Analyse};
+    case ToucheIndice:
+        return {GenreTouche::Indice};
     default:
         break;
     }

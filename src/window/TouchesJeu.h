@@ -2,7 +2,7 @@
 // The keys of keyboard play, read from a key press: a palette colour by its number (1 to 6, the
 // keypad's too, or the digit keys of a French keyboard without Shift) or by its initial, the
 // moves of the cursor along the open row, emptying a hole, the letters on the pegs, the
-// statistics and the analysis of the game.
+// statistics, the analysis of the game and the hint.
 // A key held with Ctrl, Alt or Meta is never one of them: those stay the buttons' mnemonics
 // and the desktop's shortcuts.
 
@@ -25,6 +25,7 @@ enum class GenreTouche {
     Lettres,
     Statistiques,
     Analyse,
+    Indice,
 };
 
 struct ToucheJeu {
@@ -43,6 +44,8 @@ inline constexpr Qt::Key ToucheLettres = Qt::Key_F2;
 inline constexpr Qt::Key ToucheStatistiques = Qt::Key_F3;
 // The key that opens "Analyse de la partie", during a game or once it is over.
 inline constexpr Qt::Key ToucheAnalyse = Qt::Key_F4;
+// The key of the hint: the codes left, then the solver's row.
+inline constexpr Qt::Key ToucheIndice = Qt::Key_F5;
 
 ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 

@@ -49,6 +49,9 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
         {"the key of the statistics", "touche F3 ouvre les statistiques"},
         {"the key of the analysis, which keeps the code back during a game",
          "touche F4 ouvre la fenêtre Analyse de la partie.*jamais la combinaison"},
+        {"the hint in two steps, and no record after a proposal",
+         "touche F5 donne un indice.*combien de combinaisons.*trous vides.*n'établit pas de "
+         "record"},
     };
     for (const Cas& c : cas)
         EXPECT_TRUE(dit(t, c.motif)) << c.sujet;

@@ -27,7 +27,7 @@ TEST_F(GlisseClavierTest, noKeyActsWhileAPegIsDraggedAndEveryKeyActsAgainAfterTh
     glisseVers(2, rectTrou(1, 2).center(), [&] {
         ASSERT_TRUE(fenetre->glisseEnCours());
         for (const auto touche : {Qt::Key_Space, Qt::Key_Return, Qt::Key_F1, Qt::Key_Tab,
-                                  Qt::Key_Backtab, Qt::Key_Escape})
+                                  Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_F5})
             QTest::keyClick(QApplication::focusWidget(), touche);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     });

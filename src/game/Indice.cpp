@@ -1,0 +1,78 @@
+#include "Indice.h"
+
+#include "CodesPossibles.h"
+#include "EspaceCodes.h"
+#include "EssaisJoues.h"
+#include "Jeu.h"
+#include "Niveaux.h"
+
+#include <algorithm>
+
+namespace tavrel {
+
+std::string MessageIndice(std::size_t possibles, bool rangeeCommencee, bool rangeeCoherente) {
+    // French takes the singular for one.
+    std::string texte = possibles == 1
+                            ? "Il reste 1 code possible."
+                            : "Il reste " + std::to_string(possibles) + " codes possibles.";
+    if (rangeeCommencee)
+        texte += rangeeCoherente ? "\nVotre rang\u00e9e peut encore \u00eatre le code."
+                                 : "\nVotre rang\u00e9e ne peut plus \u00eatre le code.";
+    texte += "\nUn second indice dans cette rang\u00e9e y placera une proposition\u00a0; la "
+             "partie ne pourra plus alors \u00e9tablir de record.";
+    return texte;
+}
+
+std::optional<RepereIndice> Jeu::repereIndice() const {
+    if (Niveau.empty() || PartieFinie)
+        return std::nullopt;
+    // Rows open from the bottom up: the open row is the highest one shown, while enabled.
+    for (int r = NbLignes; r >= 1; --r) {
+        const Trou& t = plateau_.trou(r, 1);
+        if (t.visible)
+            return t.actif ? std::optional<RepereIndice>(RepereIndice{partie_, r}) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<PositionIndice> Jeu::Indice() {
+    if (Niveau.empty())
+        return std::nullopt;
+    const auto ici = repereIndice();
+    if (!ici) {
+        effets_.message(MessagePartieTerminee);
+        return std::nullopt;
+    }
+    std::vector<Essai> essais = EssaisJoues(plateau_, Niveau);
+    if (premierIndice_ == ici)
+        return PositionIndice{*ici, Niveau, std::move(essais)};
+
+    // Counting takes under a millisecond (bench_indice): it is done here, the solver is not.
+    const EspaceCodes& espace = EspaceDuNiveau(Niveau);
+    std::array<PegColor, 6> trous{};
+    for (int c = 1; c <= NbColonnes; ++c)
+        trous[static_cast<std::size_t>(c - 1)] = plateau_.trou(ici->ligne, c).couleur;
+    const int n = LongueurCode(Niveau);
+    const bool commencee =
+        std::any_of(trous.begin(), trous.begin() + n, [](PegColor c) { return c != clSilver; });
+    const std::size_t possibles = CodesPossibles(espace, essais).size();
+    const bool coherente = commencee && RangeeCoherente(espace, essais, trous);
+    // The step is taken before the message box, which lets other events run while it is open.
+    premierIndice_ = ici;
+    effets_.message(MessageIndice(possibles, commencee, coherente));
+    return std::nullopt;
+}
+
+bool Jeu::PlaceProposition(const RepereIndice& pour, const Combinaison& rangee) {
+    if (repereIndice() != pour || rangee.longueur != LongueurCode(Niveau))
+        return false;
+    for (int c = 1; c <= rangee.longueur; ++c) {
+        if (plateau_.trou(pour.ligne, c).couleur != clSilver)
+            continue;
+        if (Pose(pour.ligne, c, rangee.pions[static_cast<std::size_t>(c - 1)]))
+            propositionPlacee_ = true;
+    }
+    return true;
+}
+
+} // namespace tavrel

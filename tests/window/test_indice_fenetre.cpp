@@ -1,0 +1,176 @@
+// The hint key F5 in the window: the codes left on the first press in a row, the solver's row in
+// the open row's empty holes on the second, computed away from the window's thread and dropped if
+// the row or the game is gone when it arrives; a game won with it counts, but sets no record.
+
+#include "ClavierTest.h"
+#include "EspaceCodes.h"
+#include "EssaisJoues.h"
+#include "FichierStatistiques.h"
+#include "Solveur.h"
+#include "Souffleur.h"
+
+#include <QSignalSpy>
+#include <QThreadPool>
+
+namespace tavrel::test {
+namespace {
+
+constexpr std::size_t IdxNormal = 1;
+constexpr int Delai = 10'000; // ms: a proposal takes milliseconds, a loaded machine longer
+
+class IndiceFenetre : public ClavierTest {
+protected:
+    Souffleur& souffleur() { return fenetre->souffleur(); }
+
+    // The solver's row for the board as it stands, as initials.
+    std::string rangeeDuSolveur() {
+        const auto essais = EssaisJoues(jeu().plateau(), jeu().Niveau);
+        const auto p = ProposeLigne(EspaceDuNiveau(jeu().Niveau), essais);
+        EXPECT_TRUE(p.has_value());
+        if (!p)
+            return {};
+        std::string s;
+        for (int k = 0; k < p->rangee.longueur; ++k)
+            s += Initiales[p->rangee.pions[std::size_t(k)]];
+        return s;
+    }
+    std::vector<std::string> messages() const {
+        std::vector<std::string> m;
+        for (const std::string& e : effets.journal)
+            if (e.rfind("message:", 0) == 0)
+                m.push_back(e);
+        return m;
+    }
+    static bool pleine(const std::string& rangee) { return rangee.find('.') == std::string::npos; }
+};
+
+TEST_F(IndiceFenetre, TwoPressesPlaceTheSolversRowAndAGameWonSoCountsWithoutARecord) {
+    const Records avant = jeu().records;
+    int r = 1;
+    for (; r <= 12 && !jeu().PartieFinie; ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        ASSERT_EQ(ligneCurseur(), r);
+        effets.journal.clear();
+        tape(ToucheIndice);
+        const auto m = messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].rfind("message:Il reste ", 0), 0u) << m[0];
+        if (r == 1) {
+            EXPECT_EQ(m[0].rfind("message:Il reste 7776 codes possibles.", 0), 0u) << m[0];
+        }
+        EXPECT_EQ(ligne(r), ".....") << "the first press places nothing";
+
+        const std::string attendue = rangeeDuSolveur();
+        tape(ToucheIndice);
+        QTRY_VERIFY_WITH_TIMEOUT(pleine(ligne(r)), Delai);
+        EXPECT_EQ(ligne(r), attendue);
+        EXPECT_FALSE(jeu().plateau().bienPlaces(r).visible) << "the player plays the row";
+        EXPECT_EQ(messages().size(), 1u) << "the second press shows no box";
+
+        // The colour key of the peg under the cursor plays the row as it is.
+        const auto it = std::find(Initiales.begin(), Initiales.end(),
+                                  attendue[std::size_t(colonneCurseur() - 1)]);
+        tapeCouleurs({int(it - Initiales.begin())});
+        ASSERT_TRUE(jeu().plateau().bienPlaces(r).visible);
+    }
+    const int gagnante = r - 1;
+    ASSERT_TRUE(jeu().PartieFinie);
+    ASSERT_EQ(jeu().plateau().bienPlaces(gagnante).caption, "5") << "the solver lost a game";
+
+    // Won as any game, but no champion dialog and the records as they were.
+    EXPECT_EQ(std::count(effets.journal.begin(), effets.journal.end(), "champion"), 0);
+    EXPECT_EQ(messages().back(),
+              gagnante <= 8 ? "message:Vous \xc3\xaates excellent !!!" : "message:Bravo...");
+    EXPECT_EQ(jeu().records, avant);
+    const StatsNiveau s = fenetre->statistiques().totaux()[IdxNormal];
+    EXPECT_EQ(s.commencees, 1u);
+    EXPECT_EQ(Gagnees(s), 1u);
+    EXPECT_EQ(s.victoires[std::size_t(gagnante - 1)], 1u);
+
+    // TAVREL.INI keeps no record of it; the win is in its statistics.
+    fenetre->BtQuitterClick();
+    Records lus;
+    FichierRecords(cheminRecords).Charge_Records(lus);
+    EXPECT_EQ(lus, avant);
+    CarnetStatistiques carnet;
+    FichierStatistiques(cheminRecords).charge(carnet);
+    EXPECT_EQ(Gagnees(carnet.totaux()[IdxNormal]), 1u);
+}
+
+TEST_F(IndiceFenetre, TheFirstStepAloneLeavesTheRecordToBeWon) {
+    tape(ToucheIndice);
+    tapeCouleurs(code());
+    ASSERT_TRUE(jeu().PartieFinie);
+    EXPECT_EQ(effets.journal.back(), "champion");
+    EXPECT_EQ(jeu().records.ScoreNormal, "120");
+}
+
+TEST_F(IndiceFenetre, TheSecondPressKeepsThePegsThePlayerPutAndFillsTheRest) {
+    tapeScript("3>>6");
+    ASSERT_EQ(ligne(1), "V..N.");
+    tape(ToucheIndice);
+    tape(ToucheIndice);
+    QTRY_VERIFY_WITH_TIMEOUT(pleine(ligne(1)), Delai);
+    const std::string solveur = rangeeDuSolveur();
+    std::string attendue = solveur;
+    attendue[0] = 'V';
+    attendue[3] = 'N';
+    EXPECT_EQ(ligne(1), attendue);
+    EXPECT_FALSE(jeu().plateau().bienPlaces(1).visible);
+    EXPECT_TRUE(jeu().propositionPlacee());
+}
+
+TEST_F(IndiceFenetre, AProposalThatArrivesAfterItsRowOrGameIsGoneIsDropped) {
+    const std::vector<std::pair<const char*, std::function<void()>>> gestes{
+        {"a new game", [&] { fenetre->BtNouvelleClick(); }},
+        {"a level command", [&] { fenetre->BtDifficileClick(); }},
+        {"the row played", [&] { tapeCouleurs(perdante()); }},
+    };
+    for (const auto& [nom, geste] : gestes) {
+        SCOPED_TRACE(nom);
+        fenetre->BtNormalClick();
+        const int ligneAvant = ligneCurseur();
+        QSignalSpy rendues(&souffleur(), &Souffleur::propositionRendue);
+        tape(ToucheIndice);
+        tape(ToucheIndice);
+        // No event has run since the second press: the proposal cannot have arrived yet.
+        ASSERT_EQ(rendues.count(), 0);
+        ASSERT_EQ(ligne(ligneAvant), ".....");
+        geste();
+        const std::string etatApres = etat(jeu().plateau());
+        QTRY_VERIFY_WITH_TIMEOUT(!souffleur().calcule(), Delai);
+        ASSERT_EQ(rendues.count(), 1);
+        EXPECT_FALSE(rendues.at(0).at(0).toBool());
+        EXPECT_EQ(etat(jeu().plateau()), etatApres) << "the late proposal changed the board";
+        EXPECT_FALSE(jeu().propositionPlacee());
+    }
+}
+
+TEST_F(IndiceFenetre, TheWindowMayGoWhileTheRowIsComputed) {
+    tape(ToucheIndice);
+    tape(ToucheIndice);
+    ASSERT_TRUE(souffleur().calcule());
+    fenetre.reset();
+    // The computation ends on its own thread and reaches nothing of the window.
+    QThreadPool::globalInstance()->waitForDone();
+    QApplication::processEvents();
+}
+
+TEST_F(IndiceFenetre, OnceTheGameIsOverThePressOnlySaysSo) {
+    tapeCouleurs(code());
+    ASSERT_TRUE(jeu().PartieFinie);
+    effets.journal.clear();
+    const std::string avant = etat(jeu().plateau());
+    tape(ToucheIndice);
+    tape(ToucheIndice);
+    QApplication::processEvents();
+    EXPECT_FALSE(souffleur().calcule());
+    EXPECT_EQ(effets.journal, (std::vector<std::string>{"message:La partie est termin\xc3\xa9"
+                                                        "e.",
+                                                        "message:La partie est termin\xc3\xa9"
+                                                        "e."}));
+    EXPECT_EQ(etat(jeu().plateau()), avant);
+}
+
+} // namespace
+} // namespace tavrel::test

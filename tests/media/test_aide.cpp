@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,27 @@ TEST(Aide, FollowsLinksBetweenItsTopics) {
     aide.ouvre(3);
     navigateur(aide)->setSource(QUrl(QStringLiteral("tavrel.html")));
     EXPECT_TRUE(navigateur(aide)->toPlainText().contains(QStringLiteral("Mal placés")));
+}
+
+TEST(Aide, ShowsThePicturesItsPagesName) {
+    Aide aide;
+    aide.ouvre(1);
+    QTextBrowser* fenetre = navigateur(aide);
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    int images = 0;
+    for (const char* page : {"tavrel.html", "clavier.html"}) {
+        const QUrl url(QStringLiteral("qrc:/aide/") + QString::fromLatin1(page));
+        fenetre->setSource(url);
+        const QString html = lit(url);
+        for (const auto& m : image.globalMatch(html)) {
+            ++images;
+            const QVariant chargee =
+                fenetre->loadResource(QTextDocument::ImageResource, QUrl(m.captured(1)));
+            EXPECT_FALSE(qvariant_cast<QImage>(chargee).isNull() && chargee.toByteArray().isEmpty())
+                << page << ": " << m.captured(1).toStdString();
+        }
+    }
+    EXPECT_EQ(images, 2) << "the analysis and the statistics";
 }
 
 // A main window with its topic, a field in it, and a dialog it owns that has none of its own,

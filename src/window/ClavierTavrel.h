@@ -6,6 +6,7 @@
 // their meaning; a letter that is a button's mnemonic stays the button's. It also keeps the board's
 // accessible names in step.
 
+#include "Annonces.h"
 #include "CurseurClavier.h"
 #include "OptionsJeu.h"
 #include "Tavrel.h"
@@ -35,6 +36,9 @@ public:
     // Whether its ring is drawn: from the first key of keyboard play in a game on.
     bool curseurVisible() const;
 
+    // What it last told a screen reader.
+    const Annonces& annonces() const { return annonces_; }
+
     bool lettres() const { return options_.lettres; }
     void setLettres(bool lettres); // shows or hides them, and keeps the choice for later runs
 
@@ -51,6 +55,7 @@ private:
     Options options_;
     CurseurClavier curseur_;
     QPointer<Surcouche> surcouche_; // made at the first aid drawn, a child of the window
+    Annonces annonces_;
 };
 
 } // namespace tavrel

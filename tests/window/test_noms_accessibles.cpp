@@ -28,6 +28,12 @@ TEST_F(NomsAccessiblesTest, thePalettePegsSayTheirColourAndKeys) {
         EXPECT_EQ(nom(QStringLiteral("Coul%1").arg(k)), QString::fromUtf8(attendus[k - 1]));
 }
 
+TEST_F(NomsAccessiblesTest, theGroupsAreNamedByTheirCaptions) {
+    EXPECT_EQ(nom("GroupBox1"), QStringLiteral("Choix des couleurs"));
+    EXPECT_EQ(nom("GroupPlaces"), QStringLiteral("Bien placés"));
+    EXPECT_EQ(nom("GroupCouleurs"), QStringLiteral("Mal placés"));
+}
+
 TEST_F(NomsAccessiblesTest, holesCountsAndCodeFollowTheGame) {
     EXPECT_EQ(nom("Shape11"), QStringLiteral("Rangée 1, trou 1 : vide"));
     EXPECT_EQ(nom("ShapeFond"), QStringLiteral("Code caché"));

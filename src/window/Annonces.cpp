@@ -1,9 +1,9 @@
 #include "Annonces.h"
 
+#include "Annonceur.h"
 #include "Jeu.h"
 #include "Niveaux.h"
 #include "NomsAccessibles.h"
-#include "ZoneAnnonce.h"
 
 namespace tavrel {
 
@@ -40,10 +40,10 @@ QString annonceFin(const Jeu& jeu, int ligne) {
 }
 
 Annonces::Annonces(QWidget& fenetre, const Jeu& jeu)
-    : jeu_(jeu), zone_(new ZoneAnnonce(&fenetre)) {}
+    : jeu_(jeu), annonceur_(new Annonceur(&fenetre)) {}
 
 Annonces::~Annonces() {
-    delete zone_.data();
+    delete annonceur_.data();
 }
 
 void Annonces::montre(const Element& e) {
@@ -72,7 +72,8 @@ void Annonces::montre(const Element& e) {
             ligneComptee_ = 0;
             annonce(annonceNouvellePartie(jeu_));
         } else if (pion.visible && ligneComptee_ != 0) {
-            annonce(annonceFin(jeu_, ligneComptee_));
+            // The win's box may open right after.
+            annonce(annonceFin(jeu_, ligneComptee_), true);
             ligneComptee_ = 0;
         }
         break;
@@ -82,11 +83,15 @@ void Annonces::montre(const Element& e) {
     }
 }
 
-void Annonces::annonce(const QString& message) {
+void Annonces::annonce(const QString& message, bool apresEtape) {
     derniere_ = message;
     ++nombre_;
-    if (zone_)
-        zone_->annonce(message);
+    if (!annonceur_)
+        return;
+    if (apresEtape)
+        annonceur_->annonceApres(message);
+    else
+        annonceur_->annonce(message);
 }
 
 } // namespace tavrel

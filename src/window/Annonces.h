@@ -3,6 +3,7 @@
 // game (won with its points, or lost) with the code, and each new game with its level. It
 // follows the board state's changes, as the window shows them.
 
+#include "Annonceur.h"
 #include "Element.h"
 
 #include <QPointer>
@@ -13,7 +14,6 @@ class QWidget;
 namespace tavrel {
 
 class Jeu;
-class ZoneAnnonce;
 
 class Annonces {
 public:
@@ -25,16 +25,17 @@ public:
     // Told of every change of the board state.
     void montre(const Element& e);
 
-    // The last message, empty before the first.
+    // What says them; the last message, empty before the first.
+    Annonceur& annonceur() const { return *annonceur_; }
     QString derniere() const { return derniere_; }
     int nombre() const { return nombre_; } // how many were made
 
 private:
-    void annonce(const QString& message);
+    void annonce(const QString& message, bool apresEtape = false);
 
     const Jeu& jeu_;
-    QPointer<ZoneAnnonce> zone_; // a child of the window
-    int ligneComptee_ = 0;       // a row scored whose sequel (next row or end) is not known yet
+    QPointer<Annonceur> annonceur_; // a child of the window
+    int ligneComptee_ = 0;          // a row scored whose sequel (next row or end) is not known yet
     QString derniere_;
     int nombre_ = 0;
 };

@@ -20,7 +20,10 @@ QString compte(const std::string& n, const char* singulier, const char* pluriel)
 }
 
 void nomme(QWidget& fenetre, const QString& objet, const QString& nom) {
-    if (auto* w = fenetre.findChild<QWidget*>(objet))
+    // Qt tells the screen reader of every name set, changed or not: a new game would flood it
+    // with a hundred names that did not change, and it would then drop what matters.
+    auto* w = fenetre.findChild<QWidget*>(objet);
+    if (w && w->accessibleName() != nom)
         w->setAccessibleName(nom);
 }
 

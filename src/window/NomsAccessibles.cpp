@@ -160,8 +160,13 @@ void nommeTout(QWidget& fenetre, const Plateau& p) {
     }
     nommeElement(fenetre, p, {Genre::Champion});
     nommeElement(fenetre, p, {Genre::PionCode, 0, 1});
-    for (int k = 1; k <= NbColonnes; ++k)
+    for (int k = 1; k <= NbColonnes; ++k) {
         nomme(fenetre, QStringLiteral("Coul%1").arg(k), nomPionPalette(k - 1));
+        // The red question marks over the code.
+        nomme(fenetre, QStringLiteral("Lab%1").arg(k), QStringLiteral("Pion %1 caché").arg(k));
+    }
+    nomme(fenetre, QStringLiteral("FondPions"), QStringLiteral("Plateau"));
+    nomme(fenetre, QStringLiteral("Image1"), QStringLiteral("Tavrel"));
 }
 
 } // namespace tavrel

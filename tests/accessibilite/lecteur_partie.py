@@ -236,7 +236,8 @@ def verifie_arbre(jeu):
     verifie(record == "Record : aucun", f"record : {record}")
     champion = jeu.nom("Champion en titre : .*")
     verifie(champion == "Champion en titre : aucun", f"champion : {champion}")
-    for groupe in ["Choix des couleurs", "Bien placés", "Mal placés"]:
+    for groupe in ["Choix des couleurs", "Bien placés", "Mal placés", "Plateau", "Tavrel",
+                   "Pion 1 caché"]:
         verifie(jeu.objet(groupe) is not None, f"pas de groupe « {groupe} »")
     print(f"  comptes : 24 étiquettes cachées ; code : « Code caché » ; {record} ; {champion}")
     print(f"  points : « {points[0]} » … « {points[-1]} »")
@@ -303,6 +304,9 @@ def partie(jeu, ecoute, trous, gagner, mode):
         joues.append((essai, (bien, mal)))
         if "Gagné" in message or "Perdu" in message:
             code = lit_code(message)
+            if mode == "arbre":
+                nom = f"Code : {noms_couleurs(code)}"
+                verifie(jeu.nom(re.escape(nom)) is not None, f"pas de « {nom} » dans l'arbre")
             verifie(all(score(code, e) == s for e, s in joues),
                     f"le code dit, {noms_couleurs(code)}, contredit les comptes annoncés")
             if "Gagné" in message:

@@ -28,10 +28,13 @@ TEST_F(NomsAccessiblesTest, thePalettePegsSayTheirColourAndKeys) {
         EXPECT_EQ(nom(QStringLiteral("Coul%1").arg(k)), QString::fromUtf8(attendus[k - 1]));
 }
 
-TEST_F(NomsAccessiblesTest, theGroupsAreNamedByTheirCaptions) {
+TEST_F(NomsAccessiblesTest, theGroupsTheBoardThePictureAndTheCoversAreNamed) {
     EXPECT_EQ(nom("GroupBox1"), QStringLiteral("Choix des couleurs"));
     EXPECT_EQ(nom("GroupPlaces"), QStringLiteral("Bien placés"));
     EXPECT_EQ(nom("GroupCouleurs"), QStringLiteral("Mal placés"));
+    EXPECT_EQ(nom("FondPions"), QStringLiteral("Plateau"));
+    EXPECT_EQ(nom("Image1"), QStringLiteral("Tavrel"));
+    EXPECT_EQ(nom("Lab2"), QStringLiteral("Pion 2 caché"));
 }
 
 TEST_F(NomsAccessiblesTest, holesCountsAndCodeFollowTheGame) {

@@ -1,6 +1,5 @@
 #include "Annonces.h"
 
-#include "Annonceur.h"
 #include "Jeu.h"
 #include "Niveaux.h"
 #include "NomsAccessibles.h"

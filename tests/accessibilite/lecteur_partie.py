@@ -9,8 +9,9 @@ what a screen reader gets, never from pixels or files.
                                              counts from what Orca says
 
 Two games: one at "NORMAL" solved by always playing the first code that agrees with every count
-heard so far (it always wins within the twelve rows), then one at "FACILE" lost on purpose by
+heard so far (it always wins within the twelve rows), then one at "DIFFICILE" lost on purpose by
 playing only codes the counts have ruled out; the code then told must agree with every count.
+Then a new game over the twelve full rows, the largest change of the board, must be told too.
 Prints the transcript, row by row. Run by session_lecteur.sh, which makes the session.
 """
 
@@ -278,14 +279,13 @@ def partie(jeu, ecoute, trous, gagner, mode):
     codes = list(itertools.product(range(6), repeat=trous))
     joues = []
     for r in range(1, 13):
-        coherents = [c for c in codes if all(score(c, e) == s for e, s in joues)]
         if gagner:
-            essai = coherents[0]
+            essai = next(c for c in codes if all(score(c, e) == s for e, s in joues))
         else:
             # A code the counts rule out cannot win; row 1 has no counts yet.
-            permis = set(coherents)
-            exclus = [c for c in codes if c not in permis]
-            essai = exclus[r % len(exclus)] if exclus else codes[r]
+            deja = {e for e, _ in joues}
+            essai = next((c for c in codes[1:] if c not in deja
+                          and any(score(c, e) != s for e, s in joues)), codes[1])
         message = joue_rangee(jeu, ecoute, r, essai, initiales=not gagner)
         if message is None:
             ferme_boites_de_victoire(jeu, ecoute, mode)
@@ -316,8 +316,6 @@ def partie(jeu, ecoute, trous, gagner, mode):
                 verifie(r == 12 and bien < trous, f"perdu en rangée {r}")
             return joues
         verifie(bien < trous, f"rangée {r} : {bien} bien placés sans fin de partie")
-        if gagner:
-            verifie(essai in coherents, "essai incohérent")
     raise Echec("douze rangées sans fin de partie")
 
 
@@ -401,17 +399,22 @@ def main():
         print("Partie 1, niveau normal, jouée pour gagner")
         partie(jeu, ecoute, 5, True, mode)
 
-        print("Partie 2, niveau facile, perdue exprès")
+        print("Partie 2, niveau difficile, perdue exprès")
         attend("le focus rendu à « Nouvelle partie »", lambda: jeu.focalise() == "Nouvelle partie")
-        touche("Tab")
-        attend("le focus sur « Niveau Facile »", lambda: jeu.focalise() == "Niveau Facile")
+        touche("Tab", "Tab", "Tab")
+        attend("le focus sur « Niveau Difficile »", lambda: jeu.focalise() == "Niveau Difficile")
         touche("space")
-        ecoute.attend("la nouvelle partie facile",
-                      r"Nouvelle partie, niveau facile : code de 4 couleurs\.")
+        difficile = r"Nouvelle partie, niveau difficile : code de 6 couleurs\."
+        ecoute.attend("la nouvelle partie difficile", difficile)
         record = jeu.nom("Record : .*")
-        verifie(record == "Record : 70 points, BOB", f"record au niveau facile : {record}")
+        verifie(record == "Record : 70 points, BOB", f"record au niveau difficile : {record}")
         print(f"    {record}")
-        partie(jeu, ecoute, 4, False, mode)
+        partie(jeu, ecoute, 6, False, mode)
+
+        # The largest change of the board: a new game over twelve full rows.
+        print("Partie 3 : une nouvelle partie sur douze rangées pleines")
+        touche("space")
+        ecoute.attend("la nouvelle partie après douze rangées", difficile)
 
         # Quitter, through its accessible action.
         quitter = jeu.objet("Quitter", "push button")

@@ -49,9 +49,9 @@ bus_pret() {
 wait_for 10 bus_pret || { echo "FAIL: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 1; }
 
 # The game reads and writes TAVREL.INI beside its executable: a scratch copy, and a record at
-# FACILE only.
+# DIFFICILE only (filed under HARD).
 cp "$jeu" "$work/tavrel"
-printf '[FACILE]\nScore=70\nChampion=BOB\n[NORMAL]\nScore=ERROR\nChampion=ERROR\n' \
+printf '[HARD]\nScore=70\nChampion=BOB\n[NORMAL]\nScore=ERROR\nChampion=ERROR\n' \
     >"$work/TAVREL.INI"
 
 /usr/bin/python3 "$ici/lecteur_partie.py" "$work" "$mode"

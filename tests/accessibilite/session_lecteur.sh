@@ -34,6 +34,8 @@ fi
 work="$(mktemp -d)"
 lanceur=""
 trap '[ -n "$lanceur" ] && kill "$lanceur" 2>/dev/null; rm -rf "$work"' EXIT
+# Stopped from outside (a time-out, Ctrl+C, a closed pipe): the same clean-up.
+trap 'exit 1' INT TERM HUP PIPE
 xvfb_start 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 # Everything the programs keep goes to the scratch folder.

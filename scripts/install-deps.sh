@@ -20,11 +20,12 @@ TEST=(
     libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
 )
 # The end-to-end tests: a private X server, pointer events, screenshots, a private sound
-# server on a null sink, the accessibility bus, the artwork and cue scripts.
+# server on a null sink, the accessibility bus, the screen reader and its speech server, the
+# artwork and cue scripts.
 E2E=(
     xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils espeak-ng sox
-    at-spi2-core python3-pyatspi dbus-x11
+    at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher
 )
 # Hardening and tools: sanitizers and the fuzzer, valgrind, the benchmark report.
 TOOLS=(

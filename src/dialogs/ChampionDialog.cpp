@@ -47,6 +47,8 @@ TChampion::TChampion(QWidget* parent)
     NOM->setGeometry(32, 48, 217, 29);
     NOM->setMaxLength(LongueurMax);
     NOM->setValidator(new ValidateurNom(NOM));
+    // The prompt labels the field: a screen reader names it "Entrez votre nom".
+    Label1->setBuddy(NOM);
 
     BtOK = creeBoutonOK(this, QPoint(104, 88));
 

@@ -13,6 +13,8 @@ BoiteGroupe::BoiteGroupe(const QString& legende, const QFont& police, const QCol
     setFont(police);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A screen reader names the group by its caption, without the blanks that pad it.
+    setAccessibleName(legende.trimmed());
 }
 
 void BoiteGroupe::paintEvent(QPaintEvent*) {

@@ -12,7 +12,8 @@
 namespace tavrel {
 
 ClavierTavrel::ClavierTavrel(TTavrel& fenetre, const QString& cheminOptions)
-    : fenetre_(fenetre), fichierOptions_(cheminOptions), options_(fichierOptions_.charge()) {
+    : fenetre_(fenetre), fichierOptions_(cheminOptions), options_(fichierOptions_.charge()),
+      annonces_(fenetre, fenetre.jeu()) {
     // Keys reach the focused button first: watch each control that can take the focus, and the
     // window for when none has it.
     fenetre_.installEventFilter(this);
@@ -49,6 +50,7 @@ void ClavierTavrel::setLettres(bool lettres) {
 void ClavierTavrel::montre(const Element& e) {
     // What a screen reader says of the element follows it too.
     nommeElement(fenetre_, fenetre_.jeu().plateau(), e);
+    annonces_.montre(e);
     // A row opens when its first hole is shown and enabled; row 1 opens only with a new game.
     if (e.genre == Genre::Trou && e.colonne == 1) {
         const Trou& t = fenetre_.jeu().plateau().trou(e.ligne, 1);

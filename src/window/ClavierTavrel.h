@@ -8,6 +8,7 @@
 // F4 opens "Analyse de la partie".
 // F5 asks for a hint (Souffleur).
 
+#include "Annonces.h"
 #include "CurseurClavier.h"
 #include "OptionsJeu.h"
 #include "Tavrel.h"
@@ -37,6 +38,9 @@ public:
     // Whether its ring is drawn: from the first key of keyboard play in a game on.
     bool curseurVisible() const;
 
+    // What it last told a screen reader.
+    const Annonces& annonces() const { return annonces_; }
+
     bool lettres() const { return options_.lettres; }
     void setLettres(bool lettres); // shows or hides them, and keeps the choice for later runs
 
@@ -53,6 +57,7 @@ private:
     Options options_;
     CurseurClavier curseur_;
     QPointer<Surcouche> surcouche_; // made at the first aid drawn, a child of the window
+    Annonces annonces_;
 };
 
 } // namespace tavrel

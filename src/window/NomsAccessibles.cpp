@@ -20,8 +20,29 @@ QString compte(const std::string& n, const char* singulier, const char* pluriel)
 }
 
 void nomme(QWidget& fenetre, const QString& objet, const QString& nom) {
-    if (auto* w = fenetre.findChild<QWidget*>(objet))
+    // Qt tells the screen reader of every name set, changed or not: a new game would flood it
+    // with a hundred names that did not change, and it would then drop what matters.
+    auto* w = fenetre.findChild<QWidget*>(objet);
+    if (w && w->accessibleName() != nom)
         w->setAccessibleName(nom);
+}
+
+// The caption's prefix; what follows it is the champion's name.
+const QString PrefixeChampion = QStringLiteral("CHAMPION EN TITRE: ");
+
+QString nomDuChampion(const Plateau& p) {
+    QString caption = QString::fromStdString(p.champion());
+    if (caption.startsWith(PrefixeChampion))
+        caption.remove(0, PrefixeChampion.size());
+    return caption.trimmed();
+}
+
+// The points shown in red, if any: the record of the level in play.
+int pointsRecord(const Plateau& p) {
+    for (int points = 10; points <= 120; points += 10)
+        if (p.couleurPoints(points) == clRed)
+            return points;
+    return 0;
 }
 
 } // namespace
@@ -55,6 +76,29 @@ QString nomComptes(int ligne, const std::string& bienPlaces, const std::string& 
         .arg(ligne)
         .arg(compte(bienPlaces, "bien placé", "bien placés"),
              compte(malPlaces, "mal placé", "mal placés"));
+}
+
+QString nomPoints(int ligne, bool record) {
+    return QStringLiteral("Rangée %1 : %2 points%3")
+        .arg(ligne)
+        .arg((13 - ligne) * 10)
+        .arg(record ? QStringLiteral(", record") : QString());
+}
+
+QString nomRecord(const Plateau& p) {
+    const int points = pointsRecord(p);
+    const QString champion = nomDuChampion(p);
+    QString nom = points ? QStringLiteral("Record : %1 points").arg(points)
+                         : QStringLiteral("Record : aucun");
+    if (!champion.isEmpty())
+        nom += QStringLiteral(", ") + champion;
+    return nom;
+}
+
+QString nomChampion(const Plateau& p) {
+    const QString champion = nomDuChampion(p);
+    return QStringLiteral("Champion en titre : ") +
+           (champion.isEmpty() ? QStringLiteral("aucun") : champion);
 }
 
 QString nomCode(const Plateau& p) {
@@ -94,7 +138,14 @@ void nommeElement(QWidget& fenetre, const Plateau& p, const Element& e) {
         break;
     }
     case Genre::Points:
+        nomme(fenetre, QStringLiteral("LabPts%1").arg((13 - e.ligne) * 10),
+              nomPoints(e.ligne, p.couleurPoints((13 - e.ligne) * 10) == clRed));
+        nomme(fenetre, QStringLiteral("GroupBox2"), nomRecord(p));
+        break;
     case Genre::Champion:
+        nomme(fenetre, QStringLiteral("LabChampion"), nomChampion(p));
+        nomme(fenetre, QStringLiteral("GroupBox2"), nomRecord(p));
+        break;
     case Genre::Fonds:
         break;
     }
@@ -105,10 +156,17 @@ void nommeTout(QWidget& fenetre, const Plateau& p) {
         for (int c = 1; c <= NbColonnes; ++c)
             nommeElement(fenetre, p, {Genre::Trou, r, c});
         nommeElement(fenetre, p, {Genre::BienPlace, r});
+        nommeElement(fenetre, p, {Genre::Points, r});
     }
+    nommeElement(fenetre, p, {Genre::Champion});
     nommeElement(fenetre, p, {Genre::PionCode, 0, 1});
-    for (int k = 1; k <= NbColonnes; ++k)
+    for (int k = 1; k <= NbColonnes; ++k) {
         nomme(fenetre, QStringLiteral("Coul%1").arg(k), nomPionPalette(k - 1));
+        // The red question marks over the code.
+        nomme(fenetre, QStringLiteral("Lab%1").arg(k), QStringLiteral("Pion %1 caché").arg(k));
+    }
+    nomme(fenetre, QStringLiteral("FondPions"), QStringLiteral("Plateau"));
+    nomme(fenetre, QStringLiteral("Image1"), QStringLiteral("Tavrel"));
 }
 
 } // namespace tavrel

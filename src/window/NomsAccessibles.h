@@ -27,6 +27,16 @@ QString nomComptes(int ligne, const std::string& bienPlaces, const std::string& 
 // "Code caché", or once shown "Code : rouge, vert, …".
 QString nomCode(const Plateau& p);
 
+// "Rangée 6 : 70 points", and ", record" for the points shown as the level's record.
+QString nomPoints(int ligne, bool record);
+
+// The level's record as the points column and the champion caption show it:
+// "Record : 70 points, ALICE", "Record : 70 points" without a name, "Record : aucun".
+QString nomRecord(const Plateau& p);
+
+// "Champion en titre : ALICE", or "… : aucun" when the caption names nobody.
+QString nomChampion(const Plateau& p);
+
 // Names the controls of `fenetre` that show `e` (by their object names); nommeTout names all.
 void nommeElement(QWidget& fenetre, const Plateau& p, const Element& e);
 void nommeTout(QWidget& fenetre, const Plateau& p);

@@ -2,6 +2,7 @@
 #include "ChampionDialog.h"
 #include "ChampionNom.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -268,6 +269,17 @@ TEST_F(ChampionDialog, GivesTheFocusToTheFieldFirstAndThenToTheControlThatLastHa
     dialogue.exec();
     EXPECT_EQ(premier, champ());
     EXPECT_EQ(second, ok());
+}
+
+// A screen reader names the field after the prompt above it.
+TEST_F(ChampionDialog, TheNameFieldIsLabelledByThePrompt) {
+    QAccessibleInterface* champ = QAccessible::queryAccessibleInterface(this->champ());
+    ASSERT_NE(champ, nullptr);
+    EXPECT_EQ(champ->text(QAccessible::Name), QStringLiteral("Entrez votre nom"));
+    EXPECT_EQ(champ->role(), QAccessible::EditableText);
+    const auto relations = champ->relations(QAccessible::Label);
+    ASSERT_EQ(relations.size(), 1);
+    EXPECT_EQ(relations.front().first->text(QAccessible::Name), QStringLiteral("Entrez votre nom"));
 }
 
 } // namespace

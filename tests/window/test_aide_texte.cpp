@@ -12,8 +12,8 @@ using tavrel::Aide;
 
 namespace {
 
-QString texte(int contexte) {
-    QFile f(QLatin1Char(':') + Aide::page(contexte).path());
+QString texte(const QString& chemin) {
+    QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QTextDocument doc;
@@ -23,6 +23,15 @@ QString texte(int contexte) {
     t.replace(QRegularExpression(QStringLiteral("[ \\t\\n\\x{2028}\\x{2029}]+")),
               QStringLiteral(" "));
     return t;
+}
+
+QString texte(int contexte) {
+    return texte(QLatin1Char(':') + Aide::page(contexte).path());
+}
+
+// The page on keyboard play, linked from the first topic.
+QString texteClavier() {
+    return texte(QStringLiteral(":/aide/clavier.html"));
 }
 
 bool dit(const QString& t, const char* motif) {
@@ -75,6 +84,28 @@ TEST(AideTexte, frenchPunctuationTakesANonBreakingSpace) {
                           << "\"";
         }
     }
+}
+
+TEST(AideTexte, theKeyboardPageTellsHowToPlayWithAScreenReaderAndWhatItSays) {
+    const QString t = texteClavier();
+    ASSERT_FALSE(t.isEmpty());
+    const char* motifs[] = {
+        "lecteur d'écran Orca",
+        "Nouvelle partie, niveau normal\\x{00A0}: code de 5 couleurs",
+        "Rangée 3\\x{00A0}: 2 bien placés, 1 mal placé",
+        "Gagné en rangée 6\\x{00A0}: 70 points\\. Code\\x{00A0}:",
+        "Perdu\\. Code",
+        "Entrez votre nom",
+        "Rangée 3, trou 2\\x{00A0}: rouge",
+        "Rouge, touche 4 ou R",
+        "Record\\x{00A0}: 70 points, ALICE",
+    };
+    for (const char* motif : motifs)
+        EXPECT_TRUE(dit(t, motif)) << motif;
+    // French typography on this page too.
+    const QRegularExpression faute(QStringLiteral("[^\\x{00A0}\\x{202F}][:;!?]"));
+    EXPECT_FALSE(faute.match(t).hasMatch())
+        << t.mid(std::max(0, int(faute.match(t).capturedStart()) - 30), 40).toStdString();
 }
 
 } // namespace

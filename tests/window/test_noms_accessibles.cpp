@@ -28,6 +28,15 @@ TEST_F(NomsAccessiblesTest, thePalettePegsSayTheirColourAndKeys) {
         EXPECT_EQ(nom(QStringLiteral("Coul%1").arg(k)), QString::fromUtf8(attendus[k - 1]));
 }
 
+TEST_F(NomsAccessiblesTest, theGroupsTheBoardThePictureAndTheCoversAreNamed) {
+    EXPECT_EQ(nom("GroupBox1"), QStringLiteral("Choix des couleurs"));
+    EXPECT_EQ(nom("GroupPlaces"), QStringLiteral("Bien placés"));
+    EXPECT_EQ(nom("GroupCouleurs"), QStringLiteral("Mal placés"));
+    EXPECT_EQ(nom("FondPions"), QStringLiteral("Plateau"));
+    EXPECT_EQ(nom("Image1"), QStringLiteral("Tavrel"));
+    EXPECT_EQ(nom("Lab2"), QStringLiteral("Pion 2 caché"));
+}
+
 TEST_F(NomsAccessiblesTest, holesCountsAndCodeFollowTheGame) {
     EXPECT_EQ(nom("Shape11"), QStringLiteral("Rangée 1, trou 1 : vide"));
     EXPECT_EQ(nom("ShapeFond"), QStringLiteral("Code caché"));
@@ -68,6 +77,47 @@ TEST_F(NomsAccessiblesTest, holesCountsAndCodeFollowTheGame) {
     tape(Qt::Key_Return);
     EXPECT_EQ(nom("ShapeFond"), QStringLiteral("Code caché"));
     EXPECT_EQ(nom("Shape21"), QStringLiteral("Rangée 2, trou 1 : vide"));
+}
+
+TEST_F(NomsAccessiblesTest, pointsRecordAndChampionSayWhatTheColumnAndCaptionShow) {
+    // A fresh file: no record at any level.
+    EXPECT_EQ(nom("LabPts120"), QStringLiteral("Rangée 1 : 120 points"));
+    EXPECT_EQ(nom("LabPts10"), QStringLiteral("Rangée 12 : 10 points"));
+    EXPECT_EQ(nom("GroupBox2"), QStringLiteral("Record : aucun"));
+    EXPECT_EQ(nom("LabChampion"), QStringLiteral("Champion en titre : aucun"));
+
+    struct Cas {
+        const char *score, *champion, *record, *caption, *labPts70;
+    };
+    const Cas cas[] = {
+        {"70", "ALICE", "Record : 70 points, ALICE", "Champion en titre : ALICE",
+         "Rangée 6 : 70 points, record"},
+        {"70", "", "Record : 70 points", "Champion en titre : aucun",
+         "Rangée 6 : 70 points, record"},
+        {"ERROR", "BOB", "Record : aucun, BOB", "Champion en titre : BOB", "Rangée 6 : 70 points"},
+        // A score in a form the column does not recognise lights no label: neither is it read.
+        {"070", "ERROR", "Record : aucun", "Champion en titre : aucun", "Rangée 6 : 70 points"},
+    };
+    for (const Cas& c : cas) {
+        jeu().records.ScoreNormal = c.score;
+        jeu().records.ChampionNormal = c.champion;
+        jeu().Affiche_Score();
+        EXPECT_EQ(nom("GroupBox2"), QString::fromUtf8(c.record)) << c.score << c.champion;
+        EXPECT_EQ(nom("LabChampion"), QString::fromUtf8(c.caption)) << c.score << c.champion;
+        EXPECT_EQ(nom("LabPts70"), QString::fromUtf8(c.labPts70)) << c.score << c.champion;
+    }
+
+    // A win in row 2 at a level without a record: the champion named in the dialog holds it.
+    jeu().records.ScoreNormal = "ERROR";
+    jeu().records.ChampionNormal = "ERROR";
+    tape(Qt::Key_Return); // Nouvelle partie
+    tapeCouleurs(perdante());
+    tapeCouleurs(code());
+    ASSERT_TRUE(jeu().PartieFinie);
+    EXPECT_EQ(nom("GroupBox2"), QStringLiteral("Record : 110 points, ALPHA"));
+    EXPECT_EQ(nom("LabChampion"), QStringLiteral("Champion en titre : ALPHA"));
+    EXPECT_EQ(nom("LabPts110"), QStringLiteral("Rangée 2 : 110 points, record"));
+    EXPECT_EQ(nom("LabPts70"), QStringLiteral("Rangée 6 : 70 points"));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "Annonces.h"
 
+#include "CurseurClavier.h"
 #include "Jeu.h"
 #include "Niveaux.h"
 #include "NomsAccessibles.h"
+
+#include <QStringList>
 
 namespace tavrel {
 
@@ -26,6 +29,20 @@ QString annonceNouvellePartie(const Jeu& jeu) {
     return QStringLiteral("Nouvelle partie, niveau %1 : code de %2 couleurs.")
         .arg(nomNiveau(jeu.Niveau))
         .arg(LongueurCode(jeu.Niveau));
+}
+
+QString annonceProposition(const Jeu& jeu) {
+    const Plateau& p = jeu.plateau();
+    const int ligne = ligneOuverte(p);
+    QStringList couleurs;
+    for (int c = 1; c <= trousEnJeu(p, ligne); ++c) {
+        const QString nom = nomCouleur(p.trou(ligne, c).couleur);
+        couleurs << (nom.isEmpty() ? QStringLiteral("vide") : nom);
+    }
+    return QStringLiteral("Proposition posée en rangée %1 : %2. Tapez une couleur sur la rangée "
+                          "pour la faire juger.")
+        .arg(ligne)
+        .arg(couleurs.join(QStringLiteral(", ")));
 }
 
 QString annonceFin(const Jeu& jeu, int ligne) {
@@ -80,6 +97,11 @@ void Annonces::montre(const Element& e) {
     default:
         break;
     }
+}
+
+void Annonces::propositionPosee() {
+    if (ligneOuverte(jeu_.plateau()) != 0)
+        annonce(annonceProposition(jeu_));
 }
 
 void Annonces::annonce(const QString& message, bool apresEtape) {

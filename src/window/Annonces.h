@@ -24,6 +24,8 @@ public:
 
     // Told of every change of the board state.
     void montre(const Element& e);
+    // The hint has put the solver's row in the open row's empty holes.
+    void propositionPosee();
 
     // What says them; the last message, empty before the first.
     Annonceur& annonceur() const { return *annonceur_; }
@@ -43,5 +45,6 @@ private:
 // The messages, from the board state.
 QString annonceNouvellePartie(const Jeu& jeu);
 QString annonceFin(const Jeu& jeu, int ligne); // the row's counts, won or lost, and the code
+QString annonceProposition(const Jeu& jeu);    // the open row's colours, and how to play it
 
 } // namespace tavrel

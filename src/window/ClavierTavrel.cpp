@@ -51,20 +51,23 @@ void ClavierTavrel::montre(const Element& e) {
     // What a screen reader says of the element follows it too.
     nommeElement(fenetre_, fenetre_.jeu().plateau(), e);
     annonces_.montre(e);
-    // A row opens when its first hole is shown and enabled; row 1 opens only with a new game.
-    if (e.genre == Genre::Trou && e.colonne == 1) {
-        const Trou& t = fenetre_.jeu().plateau().trou(e.ligne, 1);
-        if (t.visible && t.actif) {
-            if (e.ligne == 1)
-                curseur_.nouvellePartie();
-            else
-                curseur_.nouvelleLigne();
-        }
+    // A row that opens puts the cursor on its first hole; a peg dropped into the open row or
+    // taken from it leaves the cursor where it is.
+    const int ouverte = ligneOuverte(fenetre_.jeu().plateau());
+    if (ouverte != ligneCurseur_) {
+        ligneCurseur_ = ouverte;
+        curseur_.nouvelleLigne();
     }
     if (surcouche_ && (e.genre == Genre::Trou || e.genre == Genre::PionCode)) {
         surcouche_->update();
         redessine();
     }
+}
+
+void ClavierTavrel::nouvellePartie() {
+    ligneCurseur_ = ligneOuverte(fenetre_.jeu().plateau());
+    curseur_.nouvellePartie();
+    redessine();
 }
 
 bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {

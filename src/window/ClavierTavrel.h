@@ -32,6 +32,8 @@ public:
 
     // Told of every change of the board state, after the window has shown it.
     void montre(const Element& e);
+    // After a new game or a level command: the cursor on the first hole, hidden until a key.
+    void nouvellePartie();
 
     // The hole under the cursor, when a row is open.
     std::optional<TTavrel::Position> curseur() const;
@@ -40,6 +42,7 @@ public:
 
     // What it last told a screen reader.
     const Annonces& annonces() const { return annonces_; }
+    Annonces& annonces() { return annonces_; }
 
     bool lettres() const { return options_.lettres; }
     void setLettres(bool lettres); // shows or hides them, and keeps the choice for later runs
@@ -56,6 +59,7 @@ private:
     FichierOptions fichierOptions_;
     Options options_;
     CurseurClavier curseur_;
+    int ligneCurseur_ = 0;          // the open row the cursor was last put in, 0 for none
     QPointer<Surcouche> surcouche_; // made at the first aid drawn, a child of the window
     Annonces annonces_;
 };

@@ -64,6 +64,10 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     jeu_.plateau().setObservateur([this](const Element& e) { montre(e); });
     clavier_ = std::make_unique<ClavierTavrel>(*this, services_.fichier.chemin());
     souffleur_ = std::make_unique<Souffleur>(jeu_);
+    connect(souffleur_.get(), &Souffleur::propositionRendue, this, [this](bool placee) {
+        if (placee)
+            clavier_->annonces().propositionPosee();
+    });
 
     FormCreate();
 
@@ -166,6 +170,8 @@ void TTavrel::commande(const std::function<void()>& f) {
     protege(f);
     // The game left, if a row of it was scored and it was not over, counts as abandoned.
     suivi_.nouvellePartie();
+    if (clavier_)
+        clavier_->nouvellePartie();
 }
 
 void TTavrel::BtNouvelleClick() {

@@ -161,6 +161,18 @@ TEST_F(ClavierTest, aNewRowANewGameAndALevelChangePutTheCursorOnTheFirstHole) {
     EXPECT_FALSE(clavier().curseurVisible());
 }
 
+TEST_F(ClavierTest, aPegDroppedOrTakenWithTheMouseLeavesTheCursorWhereItIs) {
+    tapeCouleurs({0, 1}); // holes 1 and 2 filled, the cursor on hole 3
+    ASSERT_EQ(colonneCurseur(), 3);
+    fenetre->ShapeDragDrop(1, 1, 4); // another colour over hole 1
+    EXPECT_EQ(colonneCurseur(), 3);
+    QTest::mousePress(fenetre.get(), Qt::RightButton, {}, rectTrou(1, 1).center());
+    QTest::mouseRelease(fenetre.get(), Qt::RightButton, {}, rectTrou(1, 1).center());
+    ASSERT_EQ(jeu().plateau().trou(1, 1).couleur, clSilver); // emptied
+    EXPECT_EQ(colonneCurseur(), 3);
+    EXPECT_TRUE(clavier().curseurVisible());
+}
+
 TEST_F(ClavierTest, aGamePlayedWithTheKeysGoesExactlyAsTheSameGameWithTheMouse) {
     // A twin window with the same seeds, played with drags and presses.
     FauxEffets effetsSouris;

@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 
+#include <map>
+#include <string>
+
 namespace tavrel::test {
 namespace {
 
@@ -118,6 +121,18 @@ TEST_F(IndiceFenetre, TheSecondPressKeepsThePegsThePlayerPutAndFillsTheRest) {
     EXPECT_EQ(ligne(1), attendue);
     EXPECT_FALSE(jeu().plateau().bienPlaces(1).visible);
     EXPECT_TRUE(jeu().propositionPlacee());
+
+    // A screen reader is told the row as it now stands, and how to play it.
+    const std::map<char, std::string> noms{{'B', "blanc"}, {'J', "jaune"},       {'V', "vert"},
+                                           {'R', "rouge"}, {'M', "bleu marine"}, {'N', "noir"}};
+    std::string dit = "Proposition pos\xc3\xa9"
+                      "e en rang\xc3\xa9"
+                      "e 1 : ";
+    for (std::size_t k = 0; k < attendue.size(); ++k)
+        dit += (k ? ", " : "") + noms.at(attendue[k]);
+    dit += ". Tapez une couleur sur la rang\xc3\xa9"
+           "e pour la faire juger.";
+    EXPECT_EQ(clavier().annonces().derniere().toStdString(), dit);
 }
 
 TEST_F(IndiceFenetre, AProposalThatArrivesAfterItsRowOrGameIsGoneIsDropped) {

@@ -6,12 +6,27 @@
 # shellcheck source=../scripts/lib/xvfb.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/xvfb.sh"
 
+# Ends the script as skipped (77) unless every tool named is installed.
+outils_requis() {
+    local outil
+    for outil in "$@"; do
+        command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
+    done
+}
+
 # A scratch folder in $work, removed with the game when the script ends (and the X server, which
 # demarre_xvfb stops before this).
 dossier_de_travail() {
     work="$(mktemp -d)"
     jeu_pid=""
     trap '[ -n "$jeu_pid" ] && kill "$jeu_pid" 2>/dev/null; rm -rf "$work"' EXIT
+}
+
+# A scratch copy of the game in $work, beside a TAVREL.INI with no record at level NORMAL: the game
+# reads and writes its records file beside its executable.
+copie_jeu() {
+    cp "$1" "$work/tavrel"
+    printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$work/TAVREL.INI"
 }
 
 # Starts the X server (scripts/lib/xvfb.sh); the game's runtime folder is the work folder.

@@ -2,6 +2,7 @@
 // keeps back while the game goes on.
 
 #include "AnalysePartie.h"
+#include "CodesALaMain.h"
 
 #include <gtest/gtest.h>
 
@@ -13,53 +14,6 @@
 
 namespace tavrel {
 namespace {
-
-using Pions = std::vector<int>;
-
-// The counts as a player works them out: the pegs in place, then each other row peg takes away
-// one other code peg of its colour if there is one left.
-Comptage CompteAlaMain(const Pions& rangee, const Pions& code) {
-    Comptage n;
-    Pions resteRangee, resteCode;
-    for (std::size_t k = 0; k < code.size(); ++k) {
-        if (rangee[k] == code[k]) {
-            ++n.bienPlaces;
-        } else {
-            resteRangee.push_back(rangee[k]);
-            resteCode.push_back(code[k]);
-        }
-    }
-    for (int couleur : resteRangee) {
-        const auto trouve = std::find(resteCode.begin(), resteCode.end(), couleur);
-        if (trouve != resteCode.end()) {
-            ++n.malPlaces;
-            resteCode.erase(trouve);
-        }
-    }
-    return n;
-}
-
-std::vector<Pions> TousAlaMain(int n) {
-    std::vector<Pions> tous{{}};
-    for (int k = 0; k < n; ++k) {
-        std::vector<Pions> suivants;
-        for (const Pions& debut : tous)
-            for (int couleur = 0; couleur < 6; ++couleur) {
-                suivants.push_back(debut);
-                suivants.back().push_back(couleur);
-            }
-        tous = std::move(suivants);
-    }
-    return tous;
-}
-
-Combinaison VersCombinaison(const Pions& p) {
-    Combinaison c;
-    c.longueur = static_cast<int>(p.size());
-    for (std::size_t k = 0; k < p.size(); ++k)
-        c.pions[k] = static_cast<std::uint8_t>(p[k]);
-    return c;
-}
 
 Pions VersPions(const Combinaison& c) {
     return {c.pions.begin(), c.pions.begin() + c.longueur};

@@ -1,6 +1,7 @@
 // The codes still possible and the row-by-row follow-up, against a deliberately plain count of
 // every code by hand.
 
+#include "CodesALaMain.h"
 #include "CodesPossibles.h"
 
 #include <gtest/gtest.h>
@@ -12,46 +13,6 @@
 
 namespace tavrel {
 namespace {
-
-using Pions = std::vector<int>;
-
-// The counts as a player works them out: the pegs in place, then each other row peg takes away
-// one other code peg of its colour if there is one left.
-Comptage CompteAlaMain(const Pions& rangee, const Pions& code) {
-    Comptage n;
-    Pions resteRangee, resteCode;
-    for (std::size_t k = 0; k < code.size(); ++k) {
-        if (rangee[k] == code[k]) {
-            ++n.bienPlaces;
-        } else {
-            resteRangee.push_back(rangee[k]);
-            resteCode.push_back(code[k]);
-        }
-    }
-    for (int couleur : resteRangee) {
-        const auto trouve = std::find(resteCode.begin(), resteCode.end(), couleur);
-        if (trouve != resteCode.end()) {
-            ++n.malPlaces;
-            resteCode.erase(trouve);
-        }
-    }
-    return n;
-}
-
-// Every code of `n` pegs, position 1 varying slowest.
-std::vector<Pions> TousAlaMain(int n) {
-    std::vector<Pions> tous{{}};
-    for (int k = 0; k < n; ++k) {
-        std::vector<Pions> suivants;
-        for (const Pions& debut : tous)
-            for (int couleur = 0; couleur < 6; ++couleur) {
-                suivants.push_back(debut);
-                suivants.back().push_back(couleur);
-            }
-        tous = std::move(suivants);
-    }
-    return tous;
-}
 
 // A code of n pegs, each colour drawn from `couleur`.
 Pions TirePions(std::size_t n, std::mt19937& hasard, std::uniform_int_distribution<int>& couleur) {
@@ -76,13 +37,6 @@ std::vector<Pions> PossiblesAlaMain(int n, const PartieAlaMain& p, std::size_t l
             restent.push_back(code);
     }
     return restent;
-}
-
-Combinaison VersCombinaison(const Pions& pions) {
-    Combinaison c{static_cast<int>(pions.size()), {}};
-    for (std::size_t k = 0; k < pions.size(); ++k)
-        c.pions[k] = static_cast<std::uint8_t>(pions[k]);
-    return c;
 }
 
 std::vector<Essai> VersEssais(const PartieAlaMain& p) {

@@ -6,15 +6,11 @@
 # Usage: e2e_indice.sh <path to the tavrel executable>
 set -euo pipefail
 jeu="$1"
-for outil in Xvfb xdotool import convert; do
-    command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
-done
-
 # shellcheck source=../../tools/jeu_xvfb.sh
 . "$(dirname "$0")/../../tools/jeu_xvfb.sh"
+outils_requis Xvfb xdotool import convert
 dossier_de_travail
-cp "$jeu" "$work/tavrel"
-printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$work/TAVREL.INI"
+copie_jeu "$jeu"
 demarre_xvfb "$work"
 lance_jeu "$work/tavrel"
 

@@ -7,12 +7,9 @@
 # Usage: e2e_recouvert.sh <path to the tavrel executable>
 set -euo pipefail
 jeu="$1"
-for outil in Xvfb xdotool import; do
-    command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
-done
-
 # shellcheck source=../../tools/jeu_xvfb.sh
 . "$(dirname "$0")/../../tools/jeu_xvfb.sh"
+outils_requis Xvfb xdotool import
 dossier_de_travail
 
 mkdir "$work/jeu" "$work/autre"

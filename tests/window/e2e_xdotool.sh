@@ -4,17 +4,12 @@
 # Usage: e2e_xdotool.sh <path to the tavrel executable>
 set -euo pipefail
 jeu="$1"
-for outil in Xvfb xdotool import; do
-    command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
-done
-
 # shellcheck source=../../tools/jeu_xvfb.sh
 . "$(dirname "$0")/../../tools/jeu_xvfb.sh"
+outils_requis Xvfb xdotool import
 dossier_de_travail
 
-# A scratch copy: the game reads and writes TAVREL.INI beside its executable.
-cp "$jeu" "$work/tavrel"
-printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$work/TAVREL.INI"
+copie_jeu "$jeu"
 ini_avant="$(cat "$work/TAVREL.INI")"
 
 demarre_xvfb "$work"

@@ -1,11 +1,10 @@
 #include "DessinAnalyse.h"
 
-#include "Couleurs.h"
 #include "DessinAides.h"
 #include "DessinFormes.h"
+#include "Initiales.h"
 #include "NomsAnalyse.h"
 #include "SystemColors.h"
-#include "TouchesJeu.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -6,11 +6,11 @@
 // A key held with Ctrl, Alt or Meta is never one of them: those stay the buttons' mnemonics
 // and the desktop's shortcuts.
 
+#include "Initiales.h"
+
 #include <QChar>
 #include <QString>
 #include <Qt>
-
-#include <array>
 
 namespace tavrel {
 
@@ -34,9 +34,6 @@ struct ToucheJeu {
 
     friend bool operator==(const ToucheJeu&, const ToucheJeu&) = default;
 };
-
-// The initials of blanc, jaune, vert, rouge, bleu marine and noir, in palette order.
-inline constexpr std::array<char, 6> Initiales{'B', 'J', 'V', 'R', 'M', 'N'};
 
 // The key that shows or hides the letters on the pegs.
 inline constexpr Qt::Key ToucheLettres = Qt::Key_F2;

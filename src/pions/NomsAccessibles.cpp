@@ -1,6 +1,6 @@
 #include "NomsAccessibles.h"
 
-#include "TouchesJeu.h"
+#include "Initiales.h"
 
 #include <QWidget>
 

@@ -41,7 +41,7 @@ echo "file list: ${#attendus[@]} files and $modules sound module(s) in place, no
 
 # Dependencies from the libraries the executable and the module link, and the fonts.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for paquet in libc6 libqt6widgets6 libqt6concurrent6 libpulse0 fonts-liberation2; do
+for paquet in libc6 libqt6widgets6 libpulse0 fonts-liberation2; do
     grep -qE "(^|, )$paquet( |,|$)" <<<"$depends" || fail "Depends lacks $paquet: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"

@@ -1,5 +1,6 @@
 #include "ImageTitre.h"
 
+#include "LectureImage.h"
 #include "PixelsAppareil.h"
 
 #include <QPainter>
@@ -7,8 +8,8 @@
 namespace tavrel {
 
 ImageTitre::ImageTitre(QWidget* parent) : QLabel(parent) {
-    // The format is named: left to guess it, Qt loads every image plugin first.
-    setPixmap(QPixmap(QStringLiteral(":/images/titre.bmp"), "BMP"));
+    // Taken over by the pixmap, not copied: the screen has the bitmap's own format.
+    setPixmap(QPixmap::fromImage(lisImage(QStringLiteral(":/images/titre.bmp"), "BMP")));
 }
 
 void ImageTitre::paintEvent(QPaintEvent* e) {
@@ -20,7 +21,7 @@ void ImageTitre::paintEvent(QPaintEvent* e) {
         return;
     }
     if (double_.isNull()) {
-        double_ = QPixmap(QStringLiteral(":/images/titre@2x.png"), "PNG");
+        double_ = QPixmap::fromImage(lisImage(QStringLiteral(":/images/titre@2x.png"), "PNG"));
         double_.setDevicePixelRatio(2.0);
     }
     if (double_.isNull()) {

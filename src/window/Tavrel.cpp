@@ -10,6 +10,7 @@
 #include "EssaisJoues.h"
 #include "FichierRecords.h"
 #include "FichierStatistiques.h"
+#include "LectureImage.h"
 #include "Souffleur.h"
 #include "StatistiquesDialog.h"
 
@@ -33,10 +34,10 @@ namespace {
 QIcon iconeTavrel() {
     QIcon icone;
     // The sizes a title bar and a task bar use, and the same at twice the density (32 to 128,
-    // which Qt picks on a dense screen); the larger ones only slow the start down. The format is
-    // named: left to guess it, Qt loads every image plugin first.
+    // which Qt picks on a dense screen); the larger ones only slow the start down.
     for (int taille : {16, 32, 48, 64, 96, 128})
-        icone.addPixmap(QPixmap(QStringLiteral(":/images/tavrel-%1.png").arg(taille), "PNG"));
+        icone.addPixmap(QPixmap::fromImage(
+            lisImage(QStringLiteral(":/images/tavrel-%1.png").arg(taille), "PNG")));
     return icone;
 }
 

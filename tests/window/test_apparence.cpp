@@ -116,6 +116,18 @@ TEST_F(ApparenceTest, theWindowCarriesItsIconOnceShownAtTheSizesOfTitleAndTaskBa
               (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}}));
 }
 
+// The title picture and the icon are read by their own decoders: had Qt been left to find one,
+// it would have loaded every image plugin of the system first (JPEG, GIF, ICO…), which costs
+// the start-up its time and memory.
+TEST_F(ApparenceTest, theWindowAndItsIconAreReadWithoutLoadingTheSystemsImagePlugins) {
+    premiereImage();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !fenetre->windowIcon().isNull(); }));
+    QFile cartes(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(cartes.open(QIODevice::ReadOnly));
+    const QString chargees = QString::fromLocal8Bit(cartes.readAll());
+    EXPECT_FALSE(chargees.contains(QStringLiteral("/imageformats/"))) << chargees.toStdString();
+}
+
 TEST_F(ApparenceTest, theAboutBoxLooksAsItDid) {
     TAboutBox boite;
     EXPECT_EQ(ecartAvecReference(ouvert(boite), QStringLiteral("apropos")), "");

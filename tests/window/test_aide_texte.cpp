@@ -1,6 +1,6 @@
 // What the help page of the main window tells a new player, checked against what the window
-// does: how records are kept, the open row, the counts, playing again, the level, the way out,
-// and French typography (a non-breaking space before : ; ! ?).
+// does: how and where records are kept, the open row, the counts, playing again, the level, the way
+// out, and French typography (a non-breaking space before : ; ! ?).
 #include "Aide.h"
 
 #include <QFile>
@@ -54,6 +54,9 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
         {"no close button; Alt+F4 saves like Quitter",
          "pas de bouton de fermeture.*Alt\\+F4.*enregistrent les records.*Quitter"},
         {"closing the window saves the records", "enregistrés quand.*Quitter.*fermant la fenêtre"},
+        {"where the records live: beside the program, else the player's data folder",
+         "TAVREL\\.INI, à côté du programme, ou dans ~/\\.local/share/tavrel/ si vous ne pouvez "
+         "pas écrire dans le dossier du programme"},
         {"a section of hints", "Conseils"},
         {"the key of the statistics", "touche F3 ouvre les statistiques"},
         {"the key of the analysis, which keeps the code back during a game",

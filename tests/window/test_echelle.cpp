@@ -29,10 +29,7 @@ protected:
         pm.setDevicePixelRatio(densite);
         pm.fill(Qt::magenta);
         fenetre->render(&pm);
-        QImage im = pm.toImage().convertToFormat(QImage::Format_RGB32);
-        if (qEnvironmentVariableIsSet("DUMP"))
-            im.save(QStringLiteral("/tmp/pl/rendu-%1.png").arg(densite));
-        return im;
+        return pm.toImage().convertToFormat(QImage::Format_RGB32);
     }
     static QRect enPixels(const QRect& points, double densite) {
         return {int(std::lround(points.x() * densite)), int(std::lround(points.y() * densite)),

@@ -36,10 +36,10 @@ PACKAGE=(
     appstream desktop-file-utils dpkg-dev fakeroot lintian file
 )
 
-# Only for scripts/bench.sh: the two Debian games of the kind timed beside ours. Not part of
-# "every group".
+# Only for scripts/bench.sh: the two Debian games of the kind timed beside ours, and a session
+# bus for the programs it starts, as a desktop has. Not part of "every group".
 BENCH=(
-    sgt-puzzles colorcode
+    sgt-puzzles colorcode dbus-daemon
 )
 
 groupe() {

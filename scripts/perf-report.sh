@@ -19,6 +19,16 @@ trap 'rm -rf "$work"' EXIT
 xvfb_start 1024x768x24
 display="$DISPLAY"
 
+# A desktop session has its session bus. Without one, the first window of every Qt program
+# waits 15 to 30 ms for libdbus to start one (dbus-launch --autolaunch) for its screen-reader
+# bridge, which no player pays: give the benchmarks a bus of their own.
+session=()
+if command -v dbus-run-session >/dev/null; then
+    session=(dbus-run-session --)
+else
+    echo "dbus-run-session missing (package dbus-daemon): start-up times include dbus-launch" >&2
+fi
+
 # bench <name> <program> <platform> [arguments]: its results, as JSON, into <name>.json.
 order=()
 bench() {
@@ -26,7 +36,8 @@ bench() {
     shift 3
     [ -x "$program" ] || { echo "missing benchmark $program" >&2; exit 1; }
     echo "running $name" >&2
-    DISPLAY="$display" QT_QPA_PLATFORM="$platform" "$program" "--benchmark_out=$work/$name.json" \
+    DISPLAY="$display" QT_QPA_PLATFORM="$platform" "${session[@]}" "$program" \
+        "--benchmark_out=$work/$name.json" \
         --benchmark_out_format=json "$@" >/dev/null 2>>"$work/stderr.log" ||
         { echo "$name failed:" >&2; tail -n 20 "$work/stderr.log" >&2; exit 1; }
     order+=("$work/$name.json")

@@ -121,8 +121,8 @@ void dessineCodeAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& col,
     p.save();
     p.setPen(encre);
     // Its pegs under the rows' pegs.
-    texte(p, r, r.left() + col.numero, col.pions - Ecart / 2 - col.numero, QStringLiteral("Code :"),
-          Qt::AlignLeft);
+    texte(p, r, r.left() + col.numero, col.pions - Ecart / 2 - col.numero,
+          QStringLiteral("Code\u00A0:"), Qt::AlignLeft);
     const int y = r.top() + (r.height() - TaillePionAnalyse.height()) / 2;
     dessinePions(p, {r.left() + col.pions, y}, code, lettres);
     p.restore();

@@ -64,9 +64,9 @@ QString nomLigneAnalysee(int numero, const LigneAnalysee& ligne, bool finie) {
 QString resumeAnalyse(const AnalyseDePartie& analyse) {
     if (!analyse.finie) {
         if (analyse.lignes.empty())
-            return QStringLiteral("Partie en cours, aucune rangée jouée : %1.")
+            return QStringLiteral("Partie en cours, aucune rangée jouée\u00A0: %1.")
                 .arg(accorde(analyse.possiblesRestants, "code possible", "codes possibles"));
-        return QStringLiteral("Partie en cours : il reste %1.")
+        return QStringLiteral("Partie en cours\u00A0: il reste %1.")
             .arg(accorde(analyse.possiblesRestants, "code possible", "codes possibles"));
     }
     const bool gagnee = analyse.code && !analyse.lignes.empty() &&

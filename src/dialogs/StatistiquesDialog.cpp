@@ -33,7 +33,7 @@ const QStringList Libelles{
 bool confirmeParDefaut(QWidget* parent, const QString& niveau) {
     return QMessageBox::question(
                parent, QStringLiteral("Statistiques"),
-               QStringLiteral("Remettre à zéro les statistiques du niveau %1 ?").arg(niveau)) ==
+               QStringLiteral("Remettre à zéro les statistiques du niveau %1\u00A0?").arg(niveau)) ==
            QMessageBox::Yes;
 }
 
@@ -54,7 +54,7 @@ StatistiquesDialog::StatistiquesDialog(CarnetStatistiques& carnet, QWidget* pare
         etiquette->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
                                            Qt::TextSelectableByMouse);
         etiquette->setAccessibleName(libelle);
-        formulaire->addRow(libelle + QStringLiteral(" :"), etiquette);
+        formulaire->addRow(libelle + QStringLiteral("\u00A0:"), etiquette);
         valeurs_.emplace_back(libelle, etiquette);
     }
 
@@ -97,7 +97,7 @@ void StatistiquesDialog::actualise() {
         nombre(Gagnees(s)),
         nombre(s.perdues),
         nombre(s.abandonnees),
-        taux ? francais.toString(*taux * 100, 'f', 1) + QStringLiteral(" %") : QStringLiteral("—"),
+        taux ? francais.toString(*taux * 100, 'f', 1) + QStringLiteral("\u00A0%") : QStringLiteral("—"),
         moyenne ? francais.toString(*moyenne, 'f', 2) : QStringLiteral("—"),
         nombre(s.serieCourante),
         nombre(s.meilleureSerie),

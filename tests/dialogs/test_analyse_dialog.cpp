@@ -72,10 +72,10 @@ TEST(NomsAnalyse, TheSummarySaysHowTheGameStands) {
     AnalyseDePartie a;
     a.possiblesRestants = 1296;
     EXPECT_EQ(resumeAnalyse(a).toStdString(),
-              "Partie en cours, aucune rangée jouée : 1\u00A0296 codes possibles.");
+              "Partie en cours, aucune rangée jouée\u00A0: 1\u00A0296 codes possibles.");
     a.lignes.push_back(ligne(pions({0, 0, 1, 1}), {4, 0}, 1296, 1, true));
     a.possiblesRestants = 1;
-    EXPECT_EQ(resumeAnalyse(a).toStdString(), "Partie en cours : il reste 1 code possible.");
+    EXPECT_EQ(resumeAnalyse(a).toStdString(), "Partie en cours\u00A0: il reste 1 code possible.");
     a.finie = true;
     a.code = pions({0, 0, 1, 1});
     EXPECT_EQ(resumeAnalyse(a).toStdString(), "Partie gagnée en 1 rangée.");

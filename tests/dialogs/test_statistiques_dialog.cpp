@@ -45,7 +45,7 @@ TEST_F(Dialogue, ShowsTheFiguresOfTheLevelChosen) {
     EXPECT_EQ(dialogue.valeur("Gagnées"), "3");
     EXPECT_EQ(dialogue.valeur("Perdues"), "1");
     EXPECT_EQ(dialogue.valeur("Abandonnées"), "0");
-    EXPECT_EQ(dialogue.valeur("Taux de victoire"), "75,0 %");
+    EXPECT_EQ(dialogue.valeur("Taux de victoire"), "75,0\u00A0%");
     EXPECT_EQ(dialogue.valeur("Ligne moyenne des victoires"), "4,00");
     EXPECT_EQ(dialogue.valeur("Série en cours"), "0");
     EXPECT_EQ(dialogue.valeur("Meilleure série"), "3");

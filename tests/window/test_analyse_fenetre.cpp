@@ -102,7 +102,7 @@ TEST_F(AnalyseFenetre, DuringAGameF4ShowsTheRowsAndWhatIsLeftButNeitherCodeNorSo
     }
     EXPECT_TRUE(vue.noms[0].contains(QStringLiteral("7\u00A0776 codes possibles avant")))
         << vue.noms[0].toStdString();
-    EXPECT_EQ(vue.resume, QStringLiteral("Partie en cours : il reste %1 codes possibles.")
+    EXPECT_EQ(vue.resume, QStringLiteral("Partie en cours\u00A0: il reste %1 codes possibles.")
                               .arg(QLocale(QLocale::French)
                                        .toString(qulonglong(possiblesSurLePlateau()))
                                        .replace(QChar(0x202F), QChar(0x00A0))));
@@ -152,7 +152,7 @@ TEST_F(AnalyseFenetre, OnceTheGameIsLostOrWonF4ShowsTheCodeAndTheSolversRows) {
 TEST_F(AnalyseFenetre, F4BeforeAnyRowIsPlayedSaysAllTheCodesArePossible) {
     const AnalyseVue vue = ouvreAnalyse();
     EXPECT_TRUE(vue.noms.isEmpty());
-    EXPECT_EQ(vue.resume, QStringLiteral("Partie en cours, aucune rangée jouée : 7\u00A0776 codes "
+    EXPECT_EQ(vue.resume, QStringLiteral("Partie en cours, aucune rangée jouée\u00A0: 7\u00A0776 codes "
                                          "possibles."));
 }
 

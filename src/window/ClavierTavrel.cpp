@@ -89,9 +89,6 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
             setLettres(!options_.lettres);
         return true;
     }
-    // No key moves a peg or opens a window while the mouse drags one.
-    if (fenetre_.glisseEnCours())
-        return true;
     if (t.genre == GenreTouche::Statistiques) {
         if (!repetee)
             fenetre_.montreStatistiques();

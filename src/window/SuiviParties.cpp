@@ -13,19 +13,18 @@ void SuiviParties::avant() {
     finieAvant_ = jeu_.PartieFinie;
 }
 
-bool SuiviParties::apres() {
+void SuiviParties::apres() {
     const int lignes = lignesComptees();
     if (lignes <= lignesAvant_)
-        return false;
+        return;
     carnet_.LigneJouee();
     if (finieAvant_ || !jeu_.PartieFinie)
-        return false;
+        return;
     // The code is shown either for a win or after the last row: the counts of the row tell.
     if (jeu_.BienPlaces == LongueurCode(jeu_.Niveau))
         carnet_.PartieGagnee(lignes);
     else
         carnet_.PartiePerdue();
-    return true;
 }
 
 int SuiviParties::lignesComptees() const {

@@ -15,9 +15,9 @@ public:
     void nouvellePartie();
 
     // Around a move that may score a row: apres() tells the carnet of the row scored and of the
-    // game won or lost with it, and returns whether the move ended the game.
+    // game won or lost with it.
     void avant();
-    bool apres();
+    void apres();
 
 private:
     int lignesComptees() const; // rows whose counts are shown

@@ -3,7 +3,6 @@
 #include "Niveaux.h"
 
 #include <charconv>
-#include <optional>
 #include <string>
 
 namespace tavrel {
@@ -39,6 +38,13 @@ std::vector<Essai> EssaisJoues(const Plateau& plateau, std::string_view niveau) 
         essais.push_back({*rangee, {*nBien, *nMal}});
     }
     return essais;
+}
+
+std::optional<Combinaison> CodeDuPlateau(const Plateau& plateau, std::string_view niveau) {
+    std::array<PegColor, 6> couleurs{};
+    for (int k = 1; k <= NbColonnes; ++k)
+        couleurs[static_cast<std::size_t>(k - 1)] = plateau.pionCode(k).couleur;
+    return CombinaisonDeCouleurs(couleurs, LongueurCode(niveau));
 }
 
 } // namespace tavrel

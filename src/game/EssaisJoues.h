@@ -1,9 +1,11 @@
 #pragma once
-// The rows scored so far on the board, as the possible codes and the solver take them.
+// The rows scored so far on the board, and its code, as the possible codes and the solver take
+// them.
 
 #include "Combinaison.h"
 #include "Plateau.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,5 +15,9 @@ namespace tavrel {
 // two counts. Stops at the first row that is not scored (or whose holes or counters do not read
 // as a scored row: a hole without a palette colour, a counter that is not a number).
 std::vector<Essai> EssaisJoues(const Plateau& plateau, std::string_view niveau);
+
+// The code pegs on the level's positions, shown or not; none before the first game, when they
+// hold no palette colour.
+std::optional<Combinaison> CodeDuPlateau(const Plateau& plateau, std::string_view niveau);
 
 } // namespace tavrel

@@ -210,10 +210,7 @@ void TTavrel::montreAnalyse() {
     if (jeu_.Niveau.empty())
         return; // no game yet
     const EspaceCodes& espace = EspaceDuNiveau(jeu_.Niveau);
-    std::array<PegColor, 6> pions{};
-    for (int k = 1; k <= NbColonnes; ++k)
-        pions[std::size_t(k - 1)] = jeu_.plateau().pionCode(k).couleur;
-    const auto code = CombinaisonDeCouleurs(pions, espace.longueur());
+    const auto code = CodeDuPlateau(jeu_.plateau(), jeu_.Niveau);
     const bool finie = jeu_.PartieFinie && code.has_value();
     AnalyseDialog boite(espace, EssaisJoues(jeu_.plateau(), jeu_.Niveau),
                         code.value_or(Combinaison{}), finie, clavier_->lettres(), this);

@@ -28,12 +28,7 @@ struct Partie {
     explicit Partie(std::uint64_t g) : graine(g), jeu(effets, [this] { return ++graine; }) {
         jeu.records = {"120", "120", "120", "A", "B", "C"};
     }
-    Combinaison secret() const {
-        std::array<PegColor, 6> pions{};
-        for (int k = 1; k <= 6; ++k)
-            pions[static_cast<std::size_t>(k - 1)] = jeu.plateau().pionCode(k).couleur;
-        return *CombinaisonDeCouleurs(pions, LongueurCode(jeu.Niveau));
-    }
+    Combinaison secret() const { return *CodeDuPlateau(jeu.plateau(), jeu.Niveau); }
     void joue(int ligne, const Combinaison& rangee) {
         for (int c = 1; c <= rangee.longueur; ++c)
             jeu.Depose(ligne, c, rangee.pions[static_cast<std::size_t>(c - 1)]);
@@ -98,6 +93,20 @@ TEST(EssaisJoues, StopsAtARowThatDoesNotReadAsScored) {
     plateau.setBienPlaces(2, "0", true);
     EXPECT_EQ(EssaisJoues(plateau, "FACILE").size(), 3u);
     EXPECT_EQ(EssaisJoues(plateau, "NORMAL").size(), 0u) << "hole 5 of row 1 is empty";
+}
+
+// The code is read hidden or shown, on the level's positions only; the maroon pegs of a board
+// before its first game are no code.
+TEST(CodeDuPlateau, ReadsTheCodePegsOnTheLevelsPositions) {
+    Plateau plateau;
+    EXPECT_FALSE(CodeDuPlateau(plateau, "NORMAL").has_value());
+    for (int k = 1; k <= 5; ++k)
+        plateau.setCouleurPionCode(k, Palette[static_cast<std::size_t>(6 - k)]);
+    EXPECT_EQ(CodeDuPlateau(plateau, "FACILE"), (Combinaison{4, {5, 4, 3, 2, 0, 0}}));
+    EXPECT_EQ(CodeDuPlateau(plateau, "NORMAL"), (Combinaison{5, {5, 4, 3, 2, 1, 0}}));
+    EXPECT_FALSE(CodeDuPlateau(plateau, "DIFFICILE").has_value()) << "peg 6 is still maroon";
+    plateau.setPionCodeVisible(3, true);
+    EXPECT_EQ(CodeDuPlateau(plateau, "NORMAL"), (Combinaison{5, {5, 4, 3, 2, 1, 0}}));
 }
 
 } // namespace

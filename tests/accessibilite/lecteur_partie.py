@@ -106,58 +106,63 @@ def lit_code(texte):
 
 # --- What the screen reader gets: two sources of messages ---------------------------------------
 
-class Notifications:
-    """The game's messages as AT-SPI delivers them: the name of a notification, each time one
-    becomes showing."""
+class Source:
+    """Messages read in the order they came: `messages()` gives all of them so far."""
+
+    verbe = "reçu"
 
     def __init__(self):
-        self.recus = []
         self.lus = 0
-        pyatspi.Registry.registerEventListener(self._evenement, "object:state-changed:showing")
-
-    def _evenement(self, e):
-        if e.detail1 and e.source is not None and e.source.getRoleName() == "notification":
-            self.recus.append(e.source.name)
 
     def attend(self, quoi, motif, ou=None):
         """The first new message matching `motif` (or True once `ou` holds); every new message
         goes to the transcript."""
         def cherche():
-            while self.lus < len(self.recus):
-                message = self.recus[self.lus]
+            messages = self.messages()
+            while self.lus < len(messages):
+                message = messages[self.lus]
                 self.lus += 1
-                print(f"    annoncé : « {message} »")
+                print(f"    {self.verbe} : « {message} »")
                 if re.search(motif, message):
                     return message
             return bool(ou and ou())
         return attend(quoi, cherche)
 
 
-class Parole:
+class Notifications(Source):
+    """The game's messages as AT-SPI delivers them: the name of a notification, each time one
+    becomes showing."""
+
+    verbe = "annoncé"
+
+    def __init__(self):
+        super().__init__()
+        self.recus = []
+        pyatspi.Registry.registerEventListener(self._evenement, "object:state-changed:showing")
+
+    def _evenement(self, e):
+        if e.detail1 and e.source is not None and e.source.getRoleName() == "notification":
+            self.recus.append(e.source.name)
+
+    def messages(self):
+        return self.recus
+
+
+class Parole(Source):
     """What Orca said, as the speech server's only voice wrote it: one utterance a line."""
 
-    def __init__(self, fichier):
-        self.fichier = fichier
-        self.lus = 0
+    verbe = "entendu"
 
-    def lignes(self):
+    def __init__(self, fichier):
+        super().__init__()
+        self.fichier = fichier
+
+    def messages(self):
         try:
             with open(self.fichier, "rb") as f:
                 return f.read().decode("utf-8", "replace").splitlines()
         except FileNotFoundError:
             return []
-
-    def attend(self, quoi, motif, ou=None):
-        def cherche():
-            lignes = self.lignes()
-            while self.lus < len(lignes):
-                dit = lignes[self.lus]
-                self.lus += 1
-                print(f"    entendu : « {dit} »")
-                if re.search(motif, dit):
-                    return dit
-            return bool(ou and ou())
-        return attend(quoi, cherche)
 
 
 # --- The game and its window, through AT-SPI -----------------------------------------------------

@@ -10,10 +10,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <malloc.h>
 
 int main(int argc, char** argv) {
-    mallopt(M_ARENA_MAX, 1);
     tavrel::PolicesEnFond polices;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));

@@ -6,12 +6,7 @@
 
 #include <QApplication>
 
-#include <malloc.h>
-
 int main(int argc, char* argv[]) {
-    // One malloc arena for every thread. The font threads would each get one of their own, whose
-    // freed memory no other thread takes up again: a quarter of a megabyte more at start-up.
-    mallopt(M_ARENA_MAX, 1);
     tavrel::PolicesEnFond polices; // while the application connects to the display
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));

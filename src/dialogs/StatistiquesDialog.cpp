@@ -33,8 +33,8 @@ const QStringList Libelles{
 bool confirmeParDefaut(QWidget* parent, const QString& niveau) {
     return QMessageBox::question(
                parent, QStringLiteral("Statistiques"),
-               QStringLiteral("Remettre à zéro les statistiques du niveau %1\u00A0?").arg(niveau)) ==
-           QMessageBox::Yes;
+               QStringLiteral("Remettre à zéro les statistiques du niveau %1\u00A0?")
+                   .arg(niveau)) == QMessageBox::Yes;
 }
 
 } // namespace
@@ -97,7 +97,8 @@ void StatistiquesDialog::actualise() {
         nombre(Gagnees(s)),
         nombre(s.perdues),
         nombre(s.abandonnees),
-        taux ? francais.toString(*taux * 100, 'f', 1) + QStringLiteral("\u00A0%") : QStringLiteral("—"),
+        taux ? francais.toString(*taux * 100, 'f', 1) + QStringLiteral("\u00A0%")
+             : QStringLiteral("—"),
         moyenne ? francais.toString(*moyenne, 'f', 2) : QStringLiteral("—"),
         nombre(s.serieCourante),
         nombre(s.meilleureSerie),

@@ -152,8 +152,9 @@ TEST_F(AnalyseFenetre, OnceTheGameIsLostOrWonF4ShowsTheCodeAndTheSolversRows) {
 TEST_F(AnalyseFenetre, F4BeforeAnyRowIsPlayedSaysAllTheCodesArePossible) {
     const AnalyseVue vue = ouvreAnalyse();
     EXPECT_TRUE(vue.noms.isEmpty());
-    EXPECT_EQ(vue.resume, QStringLiteral("Partie en cours, aucune rangée jouée\u00A0: 7\u00A0776 codes "
-                                         "possibles."));
+    EXPECT_EQ(vue.resume,
+              QStringLiteral("Partie en cours, aucune rangée jouée\u00A0: 7\u00A0776 codes "
+                             "possibles."));
 }
 
 TEST_F(AnalyseFenetre, AltF4IsNoAnalysisKey) {

@@ -8,8 +8,7 @@
 namespace tavrel {
 
 ImageTitre::ImageTitre(QWidget* parent) : QLabel(parent) {
-    // Taken over by the pixmap, not copied: the screen has the bitmap's own format.
-    setPixmap(QPixmap::fromImage(lisImage(QStringLiteral(":/images/titre.bmp"), "BMP")));
+    setPixmap(lisPixmap(QStringLiteral(":/images/titre.bmp"), "BMP"));
 }
 
 void ImageTitre::paintEvent(QPaintEvent* e) {
@@ -21,7 +20,7 @@ void ImageTitre::paintEvent(QPaintEvent* e) {
         return;
     }
     if (double_.isNull()) {
-        double_ = QPixmap::fromImage(lisImage(QStringLiteral(":/images/titre@2x.png"), "PNG"));
+        double_ = lisPixmap(QStringLiteral(":/images/titre@2x.png"), "PNG");
         double_.setDevicePixelRatio(2.0);
     }
     if (double_.isNull()) {

@@ -4,10 +4,11 @@
 
 namespace tavrel {
 
-QImage lisImage(const QString& chemin, const char* format) {
+QPixmap lisPixmap(const QString& chemin, const char* format) {
     QImageReader lecteur(chemin, format);
     lecteur.setAutoDetectImageFormat(false);
-    return lecteur.read();
+    // The image read is taken over by the pixmap, not copied, where its format suits the screen.
+    return QPixmap::fromImage(lecteur.read());
 }
 
 } // namespace tavrel

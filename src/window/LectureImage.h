@@ -1,14 +1,14 @@
 #pragma once
 // Reading one of the program's own pictures, whose format is known.
 
-#include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace tavrel {
 
 // The picture at `chemin`, read with the decoder of `format` alone ("BMP", "PNG"); a null
-// image if it cannot be read. Qt otherwise asks every image plugin on the system whether it
+// pixmap if it cannot be read. Qt otherwise asks every image plugin on the system whether it
 // reads the file, and loading them all costs the start-up time and memory.
-QImage lisImage(const QString& chemin, const char* format);
+QPixmap lisPixmap(const QString& chemin, const char* format);
 
 } // namespace tavrel

@@ -36,8 +36,7 @@ QIcon iconeTavrel() {
     // The sizes a title bar and a task bar use, and the same at twice the density (32 to 128,
     // which Qt picks on a dense screen); the larger ones only slow the start down.
     for (int taille : {16, 32, 48, 64, 96, 128})
-        icone.addPixmap(QPixmap::fromImage(
-            lisImage(QStringLiteral(":/images/tavrel-%1.png").arg(taille), "PNG")));
+        icone.addPixmap(lisPixmap(QStringLiteral(":/images/tavrel-%1.png").arg(taille), "PNG"));
     return icone;
 }
 

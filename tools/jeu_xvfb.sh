@@ -46,7 +46,9 @@ lance_jeu() {
         fenetre="$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -1 || true)"
         [ -n "$fenetre" ]
     }
-    wait_for 10 _fenetre_visible || { echo "FAIL: no window"; cat "$(dirname "$jeu")/jeu.log"; return 1; }
+    # A generous deadline: a sanitized build, started while the other slow tests load both
+    # cores, has been seen to take over ten seconds.
+    wait_for 30 _fenetre_visible || { echo "FAIL: no window"; cat "$(dirname "$jeu")/jeu.log"; return 1; }
     eval "$(xdotool getwindowgeometry --shell "$fenetre")"
     X0=$X
     Y0=$Y

@@ -25,12 +25,11 @@ ours="$(xdotool search --onlyvisible --name '^Tavrel$' | head -1)"
 "$work/autre/tavrel" >"$work/autre/jeu.log" 2>&1 &
 autre_pid=$!
 autre=""
-for _ in $(seq 100); do
+autre_visible() {
     autre="$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | grep -vx "$ours" | head -1 || true)"
-    [ -n "$autre" ] && break
-    sleep 0.1
-done
-[ -n "$autre" ] || { echo "FAIL: no second window"; exit 1; }
+    [ -n "$autre" ]
+}
+wait_for 30 autre_visible || { echo "FAIL: no second window"; cat "$work/autre/jeu.log"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$autre" | sed 's/^/AUTRE_/')"
 xdotool windowmove "$autre" $((X0 + 40)) $((Y0 + 410 - AUTRE_HEIGHT))
 xdotool windowraise "$autre"

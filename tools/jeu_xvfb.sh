@@ -33,6 +33,13 @@ copie_jeu() {
 demarre_xvfb() {
     jeu_work="$1"
     xvfb_start 1024x768x24 || { echo "FAIL: Xvfb did not start"; return 1; }
+    # A session bus of the run's own, as every desktop has, ending with the X server. Without
+    # one, the game's screen-reader bridge has libdbus start a bus (dbus-launch --autolaunch) by
+    # forking from one of the game's threads; in the sanitized build that child has been seen to
+    # spin for ever on a lock another thread held at the fork, and the window never came.
+    if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-launch >/dev/null; then
+        eval "$(dbus-launch --sh-syntax --exit-with-x11)"
+    fi
     export XDG_RUNTIME_DIR="$1"
 }
 

@@ -3,14 +3,21 @@
 // the file, what this run counted since, and the game in progress, which tells a game
 // abandoned from one merely set up.
 
+#include "EvenementsPartie.h"
 #include "Statistiques.h"
 
 #include <string_view>
 
 namespace tavrel {
 
-class CarnetStatistiques {
+// It follows a game by listening to its events.
+class CarnetStatistiques : public EvenementsPartie {
 public:
+    void nouvellePartie(std::string_view niveau, int) override { PartieCommencee(niveau); }
+    void ligneJugee(int, const Comptage&) override { LigneJouee(); }
+    void partieGagnee(int ligne, int, const Combinaison&) override { PartieGagnee(ligne); }
+    void partiePerdue(const Combinaison&) override { PartiePerdue(); }
+
     // The events of play, in the order they happen; `niveau` is the level text of the game.
     // A new game or a level change: the game in progress, if it has a scored row and is not
     // over, counts as abandoned.

@@ -2,8 +2,8 @@
 
 #include "CodesPossibles.h"
 #include "EspaceCodes.h"
-#include "EssaisJoues.h"
 #include "Jeu.h"
+#include "LecturePlateau.h"
 #include "Niveaux.h"
 
 #include <algorithm>
@@ -24,15 +24,10 @@ std::string MessageIndice(std::size_t possibles, bool rangeeCommencee, bool rang
 }
 
 std::optional<RepereIndice> Jeu::repereIndice() const {
-    if (Niveau.empty() || PartieFinie)
+    const int ligne = plateau_.ligneOuverte();
+    if (Niveau.empty() || PartieFinie || ligne == 0)
         return std::nullopt;
-    // Rows open from the bottom up: the open row is the highest one shown, while enabled.
-    for (int r = NbLignes; r >= 1; --r) {
-        const Trou& t = plateau_.trou(r, 1);
-        if (t.visible)
-            return t.actif ? std::optional<RepereIndice>(RepereIndice{partie_, r}) : std::nullopt;
-    }
-    return std::nullopt;
+    return RepereIndice{partie_, ligne};
 }
 
 std::optional<PositionIndice> Jeu::Indice() {
@@ -43,9 +38,8 @@ std::optional<PositionIndice> Jeu::Indice() {
         effets_.message(MessagePartieTerminee);
         return std::nullopt;
     }
-    std::vector<Essai> essais = EssaisJoues(plateau_, Niveau);
     if (premierIndice_ == ici)
-        return PositionIndice{*ici, Niveau, std::move(essais)};
+        return PositionIndice{*ici, Niveau, essais_};
 
     // Counting takes under a millisecond (bench_indice): it is done here, the solver is not.
     const EspaceCodes& espace = EspaceDuNiveau(Niveau);
@@ -55,8 +49,8 @@ std::optional<PositionIndice> Jeu::Indice() {
     const int n = LongueurCode(Niveau);
     const bool commencee =
         std::any_of(trous.begin(), trous.begin() + n, [](PegColor c) { return c != clSilver; });
-    const std::size_t possibles = CodesPossibles(espace, essais).size();
-    const bool coherente = commencee && RangeeCoherente(espace, essais, trous);
+    const std::size_t possibles = CodesPossibles(espace, essais_).size();
+    const bool coherente = commencee && RangeeCoherente(espace, essais_, trous);
     // The step is taken before the message box, which lets other events run while it is open.
     premierIndice_ = ici;
     effets_.message(MessageIndice(possibles, commencee, coherente));
@@ -72,6 +66,8 @@ bool Jeu::PlaceProposition(const RepereIndice& pour, const Combinaison& rangee) 
         if (Pose(pour.ligne, c, rangee.pions[static_cast<std::size_t>(c - 1)]))
             propositionPlacee_ = true;
     }
+    const Combinaison posee = RangeeDuPlateau(plateau_, pour.ligne, Niveau).value_or(rangee);
+    signale([&](EvenementsPartie& e) { e.propositionPlacee(pour.ligne, posee); });
     return true;
 }
 

@@ -1,5 +1,9 @@
 #include "Jeu.h"
 
+#include "LecturePlateau.h"
+#include "Niveaux.h"
+
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -43,6 +47,19 @@ const Plateau& Jeu::plateau() const {
     return plateau_;
 }
 
+void Jeu::ecoute(EvenementsPartie& ecouteur) {
+    ecouteurs_.push_back(&ecouteur);
+}
+
+void Jeu::nEcoutePlus(EvenementsPartie& ecouteur) {
+    std::erase(ecouteurs_, &ecouteur);
+}
+
+Combinaison Jeu::code() const {
+    const int n = LongueurCode(Niveau);
+    return CodeDuPlateau(plateau_, Niveau).value_or(Combinaison{n, {}});
+}
+
 void Jeu::Depose(int ligne, int colonne, int indexPalette) {
     if (Pose(ligne, colonne, indexPalette))
         Ligne_Complete(ligne);
@@ -56,14 +73,16 @@ bool Jeu::Pose(int ligne, int colonne, int indexPalette) {
     if (!t.visible || !t.actif)
         return false;
     plateau_.setCouleurTrou(ligne, colonne, Palette[static_cast<std::size_t>(indexPalette)]);
+    signale([&](EvenementsPartie& e) { e.pionPose(ligne, colonne, indexPalette); });
     return true;
 }
 
 void Jeu::Vide(int ligne, int colonne) {
     const Trou& t = plateau_.trou(ligne, colonne);
-    if (!t.visible || !t.actif)
+    if (!t.visible || !t.actif || t.couleur == clSilver)
         return;
     plateau_.setCouleurTrou(ligne, colonne, clSilver);
+    signale([&](EvenementsPartie& e) { e.trouVide(ligne, colonne); });
 }
 
 } // namespace tavrel

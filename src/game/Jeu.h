@@ -3,6 +3,7 @@
 // shown.
 
 #include "Effets.h"
+#include "EvenementsPartie.h"
 #include "Indice.h"
 #include "Plateau.h"
 #include "Records.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace tavrel {
 
@@ -25,6 +27,14 @@ public:
 
     Plateau& plateau();
     const Plateau& plateau() const;
+
+    // Listeners of the game's events, told in the order they were added. A listener must
+    // outlive the game or stop listening first.
+    void ecoute(EvenementsPartie& ecouteur);
+    void nEcoutePlus(EvenementsPartie& ecouteur);
+
+    // The rows scored in this game, from row 1 up, as the rules scored them.
+    const std::vector<Essai>& essais() const { return essais_; }
 
     std::string Niveau; // "FACILE", "NORMAL", "DIFFICILE", empty before the first game
     int BienPlaces = 0;
@@ -69,16 +79,28 @@ private:
     void OuvreLigne(int ligne);
     bool Pose(int ligne, int colonne, int indexPalette); // false on a hole that is not open
     std::optional<RepereIndice> repereIndice() const;    // none without an open row
+    template <typename F> void signale(F&& evenement);
+    Combinaison code() const; // the code on the level's positions
 
     // The hints of this game: its number, the row of the last first step, a proposal placed.
     std::uint64_t partie_ = 0;
     std::optional<RepereIndice> premierIndice_;
     bool propositionPlacee_ = false;
 
+    std::vector<Essai> essais_;
+    std::vector<EvenementsPartie*> ecouteurs_;
+
     Effets& effets_;
     SourceGraine graine_;
     std::mt19937_64 generateur_;
     Plateau plateau_;
 };
+
+template <typename F> void Jeu::signale(F&& evenement) {
+    // Over a copy: a listener may stop listening while it is told.
+    const std::vector<EvenementsPartie*> ecouteurs = ecouteurs_;
+    for (EvenementsPartie* e : ecouteurs)
+        evenement(*e);
+}
 
 } // namespace tavrel

@@ -9,6 +9,7 @@ void Jeu::BtNouvelleClick() {
     ++partie_;
     premierIndice_.reset();
     propositionPlacee_ = false;
+    essais_.clear();
     Affiche_Score();
 
     for (int k = 1; k <= NbColonnes; ++k)
@@ -53,6 +54,7 @@ void Jeu::BtNouvelleClick() {
     std::uniform_int_distribution<int> tirage(0, static_cast<int>(Palette.size()) - 1);
     for (int k = 1; k <= n; ++k)
         plateau_.setCouleurPionCode(k, Palette[static_cast<std::size_t>(tirage(generateur_))]);
+    signale([&](EvenementsPartie& e) { e.nouvellePartie(Niveau, n); });
 }
 
 namespace {

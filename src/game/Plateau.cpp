@@ -164,4 +164,23 @@ void Plateau::setLargeurFonds(int w) {
         signale({Genre::Fonds});
 }
 
+int Plateau::ligneEnJeu() const {
+    int r = NbLignes;
+    while (r >= 1 && !trou(r, 1).visible)
+        --r;
+    return r;
+}
+
+int Plateau::ligneOuverte() const {
+    const int r = ligneEnJeu();
+    return r >= 1 && trou(r, 1).actif ? r : 0;
+}
+
+int Plateau::trousEnJeu(int ligne) const {
+    int n = 0;
+    while (n < NbColonnes && trou(ligne, n + 1).visible)
+        ++n;
+    return n;
+}
+
 } // namespace tavrel

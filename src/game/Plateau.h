@@ -69,6 +69,15 @@ public:
     int largeurFonds() const; // width of FondPions and ShapeFond
     void setLargeurFonds(int w);
 
+    // Rows open from the bottom up. The row in play is the highest one shown: open, or just
+    // filled and being scored; 0 before the first game.
+    int ligneEnJeu() const;
+    // The open row: the row in play while its holes take pegs; 0 when none (the game is over,
+    // or there is no game yet).
+    int ligneOuverte() const;
+    // How many holes of row `ligne` are shown: 4, 5 or 6 by level, 0 for a row not shown.
+    int trousEnJeu(int ligne) const;
+
 private:
     void signale(const Element& e) const;
     Trou& trouModifiable(int ligne, int colonne);

@@ -1,5 +1,6 @@
 #include "Conversion.h"
 #include "Jeu.h"
+#include "LecturePlateau.h"
 #include "Niveaux.h"
 
 namespace tavrel {
@@ -23,6 +24,7 @@ void Jeu::Ligne_Complete(int ligne) {
     if (ligne == NbLignes || PartieFinie)
         return;
     OuvreLigne(ligne + 1);
+    signale([&](EvenementsPartie& e) { e.ligneOuverte(ligne + 1); });
 }
 
 void Jeu::OuvreLigne(int ligne) {
@@ -49,16 +51,22 @@ void Jeu::ReveleCode() {
 }
 
 void Jeu::Traitement() {
-    // The open row is the highest one shown: rows open from the bottom up.
-    int r = NbLignes;
-    while (r >= 1 && !plateau_.trou(r, 1).visible)
-        --r;
+    const int r = plateau_.ligneEnJeu();
     if (r < 1)
         return; // no row on the board: there is nothing to score
 
     TestCouleurs(r);
     plateau_.setBienPlaces(r, std::to_string(BienPlaces), true);
     plateau_.setMalPlaces(r, std::to_string(MalPlaces), true);
+    const Comptage comptage{BienPlaces, MalPlaces};
+    // The rows of a game are scored in turn from row 1; a row scored again (the rules run on
+    // a board set by hand) takes the place of the one it replaces.
+    if (const auto rangee = RangeeDuPlateau(plateau_, r, Niveau)) {
+        essais_.resize(std::min(essais_.size(), static_cast<std::size_t>(r - 1)));
+        if (essais_.size() == static_cast<std::size_t>(r - 1))
+            essais_.push_back({*rangee, comptage});
+    }
+    signale([&](EvenementsPartie& e) { e.ligneJugee(r, comptage); });
     const std::string points = PointsDeLigne(r);
 
     const bool gagne = (BienPlaces == 4 && Niveau == Facile) ||
@@ -67,6 +75,10 @@ void Jeu::Traitement() {
     const bool derniere = plateau_.trou(NbLignes, 1).visible;
     if (gagne || derniere)
         ReveleCode();
+    if (gagne)
+        signale([&](EvenementsPartie& e) { e.partieGagnee(r, StrToInt(points), code()); });
+    else if (derniere)
+        signale([&](EvenementsPartie& e) { e.partiePerdue(code()); });
 
     if (gagne) {
         if (StrToInt(points) <= 40) {
@@ -93,6 +105,8 @@ void Jeu::Traitement() {
             score = points;
             champion = effets_.demandeChampion();
             Affiche_Score();
+            signale(
+                [&](EvenementsPartie& e) { e.recordEtabli(Niveau, StrToInt(points), champion); });
         }
     } else if (derniere) {
         effets_.joueSon("ESSAYEZ", false);

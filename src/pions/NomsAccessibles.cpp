@@ -2,7 +2,7 @@
 
 #include "Initiales.h"
 
-#include <QWidget>
+#include <QStringList>
 
 #include <array>
 
@@ -17,14 +17,6 @@ QString compte(const std::string& n, const char* singulier, const char* pluriel)
     const QString nombre = QString::fromStdString(n);
     // French: 0 and 1 take the singular.
     return nombre + u' ' + QString::fromUtf8(nombre.toInt() >= 2 ? pluriel : singulier);
-}
-
-void nomme(QWidget& fenetre, const QString& objet, const QString& nom) {
-    // Qt tells the screen reader of every name set, changed or not: a new game would flood it
-    // with a hundred names that did not change, and it would then drop what matters.
-    auto* w = fenetre.findChild<QWidget*>(objet);
-    if (w && w->accessibleName() != nom)
-        w->setAccessibleName(nom);
 }
 
 // The caption's prefix; what follows it is the champion's name.
@@ -101,6 +93,13 @@ QString nomChampion(const Plateau& p) {
            (champion.isEmpty() ? QStringLiteral("aucun") : champion);
 }
 
+QString nomCode(const Combinaison& code) {
+    QStringList couleurs;
+    for (int k = 0; k < code.longueur; ++k)
+        couleurs << nomCouleur(Palette.at(code.pions[std::size_t(k)]));
+    return QStringLiteral("Code : ") + couleurs.join(QStringLiteral(", "));
+}
+
 QString nomCode(const Plateau& p) {
     QStringList couleurs;
     for (int k = 1; k <= NbColonnes; ++k)
@@ -108,65 +107,6 @@ QString nomCode(const Plateau& p) {
             couleurs << nomCouleur(p.pionCode(k).couleur);
     return couleurs.isEmpty() ? QStringLiteral("Code caché")
                               : QStringLiteral("Code : ") + couleurs.join(QStringLiteral(", "));
-}
-
-void nommeElement(QWidget& fenetre, const Plateau& p, const Element& e) {
-    switch (e.genre) {
-    case Genre::Trou:
-        nomme(fenetre, QStringLiteral("Shape%1%2").arg(e.ligne).arg(e.colonne),
-              nomTrou(e.ligne, e.colonne, p.trou(e.ligne, e.colonne).couleur));
-        break;
-    case Genre::BienPlace:
-    case Genre::MalPlace: {
-        const QString nom =
-            nomComptes(e.ligne, p.bienPlaces(e.ligne).caption, p.malPlaces(e.ligne).caption);
-        nomme(fenetre, QStringLiteral("BP%1").arg(e.ligne), nom);
-        nomme(fenetre, QStringLiteral("MP%1").arg(e.ligne), nom);
-        break;
-    }
-    case Genre::PionCode:
-    case Genre::Cache: {
-        const QString code = nomCode(p);
-        nomme(fenetre, QStringLiteral("ShapeFond"), code);
-        for (int k = 1; k <= NbColonnes; ++k) {
-            const bool vu = p.pionCode(k).visible;
-            nomme(fenetre, QStringLiteral("Shape%1").arg(k),
-                  QStringLiteral("Code, pion %1 : %2")
-                      .arg(k)
-                      .arg(vu ? nomCouleur(p.pionCode(k).couleur) : QStringLiteral("caché")));
-        }
-        break;
-    }
-    case Genre::Points:
-        nomme(fenetre, QStringLiteral("LabPts%1").arg((13 - e.ligne) * 10),
-              nomPoints(e.ligne, p.couleurPoints((13 - e.ligne) * 10) == clRed));
-        nomme(fenetre, QStringLiteral("GroupBox2"), nomRecord(p));
-        break;
-    case Genre::Champion:
-        nomme(fenetre, QStringLiteral("LabChampion"), nomChampion(p));
-        nomme(fenetre, QStringLiteral("GroupBox2"), nomRecord(p));
-        break;
-    case Genre::Fonds:
-        break;
-    }
-}
-
-void nommeTout(QWidget& fenetre, const Plateau& p) {
-    for (int r = 1; r <= NbLignes; ++r) {
-        for (int c = 1; c <= NbColonnes; ++c)
-            nommeElement(fenetre, p, {Genre::Trou, r, c});
-        nommeElement(fenetre, p, {Genre::BienPlace, r});
-        nommeElement(fenetre, p, {Genre::Points, r});
-    }
-    nommeElement(fenetre, p, {Genre::Champion});
-    nommeElement(fenetre, p, {Genre::PionCode, 0, 1});
-    for (int k = 1; k <= NbColonnes; ++k) {
-        nomme(fenetre, QStringLiteral("Coul%1").arg(k), nomPionPalette(k - 1));
-        // The red question marks over the code.
-        nomme(fenetre, QStringLiteral("Lab%1").arg(k), QStringLiteral("Pion %1 caché").arg(k));
-    }
-    nomme(fenetre, QStringLiteral("FondPions"), QStringLiteral("Plateau"));
-    nomme(fenetre, QStringLiteral("Image1"), QStringLiteral("Tavrel"));
 }
 
 } // namespace tavrel

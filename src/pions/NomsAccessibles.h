@@ -3,12 +3,10 @@
 // peg with its keys, each row's counts, and the code, hidden or revealed. They follow the board
 // state; setting them changes no pixel.
 
-#include "Element.h"
+#include "Combinaison.h"
 #include "Plateau.h"
 
 #include <QString>
-
-class QWidget;
 
 namespace tavrel {
 
@@ -26,6 +24,8 @@ QString nomComptes(int ligne, const std::string& bienPlaces, const std::string& 
 
 // "Code caché", or once shown "Code : rouge, vert, …".
 QString nomCode(const Plateau& p);
+// "Code : rouge, vert, …" for a code shown.
+QString nomCode(const Combinaison& code);
 
 // "Rangée 6 : 70 points", and ", record" for the points shown as the level's record.
 QString nomPoints(int ligne, bool record);
@@ -36,9 +36,5 @@ QString nomRecord(const Plateau& p);
 
 // "Champion en titre : ALICE", or "… : aucun" when the caption names nobody.
 QString nomChampion(const Plateau& p);
-
-// Names the controls of `fenetre` that show `e` (by their object names); nommeTout names all.
-void nommeElement(QWidget& fenetre, const Plateau& p, const Element& e);
-void nommeTout(QWidget& fenetre, const Plateau& p);
 
 } // namespace tavrel

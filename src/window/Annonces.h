@@ -1,31 +1,33 @@
 #pragma once
-// What the game tells a screen reader as it happens: each scored row's counts, the end of a
-// game (won with its points, or lost) with the code, and each new game with its level. It
-// follows the board state's changes, as the window shows them.
+// What the game tells a screen reader as it happens, from the game's events: each scored row's
+// counts, the end of a game (won with its points, or lost) with the code, each new game with its
+// level, and the hint's proposal.
 
 #include "Annonceur.h"
-#include "Element.h"
+#include "EvenementsPartie.h"
 
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
 namespace tavrel {
 
-class Jeu;
-
-class Annonces {
+class Annonces : public EvenementsPartie {
 public:
-    Annonces(QWidget& fenetre, const Jeu& jeu);
-    ~Annonces();
+    explicit Annonces(QWidget& fenetre);
+    ~Annonces() override;
     Annonces(const Annonces&) = delete;
     Annonces& operator=(const Annonces&) = delete;
 
-    // Told of every change of the board state.
-    void montre(const Element& e);
-    // The hint has put the solver's row in the open row's empty holes.
-    void propositionPosee();
+    void nouvellePartie(std::string_view niveau, int longueurCode) override;
+    void ligneJugee(int ligne, const Comptage& comptage) override;
+    void ligneOuverte(int ligne) override;
+    void partieGagnee(int ligne, int points, const Combinaison& code) override;
+    void partiePerdue(const Combinaison& code) override;
+    void propositionPlacee(int ligne, const Combinaison& rangee) override;
 
     // What says them; the last message, empty before the first.
     Annonceur& annonceur() const { return *annonceur_; }
@@ -34,17 +36,20 @@ public:
 
 private:
     void annonce(const QString& message, bool apresEtape = false);
+    QString comptes() const; // the counts of the row scored last
 
-    const Jeu& jeu_;
     QPointer<Annonceur> annonceur_; // a child of the window
-    int ligneComptee_ = 0;          // a row scored whose sequel (next row or end) is not known yet
+    struct LigneJugee {
+        int ligne;
+        Comptage comptage;
+    };
+    std::optional<LigneJugee> jugee_; // a row scored whose sequel (next row or end) is to come
     QString derniere_;
     int nombre_ = 0;
 };
 
-// The messages, from the board state.
-QString annonceNouvellePartie(const Jeu& jeu);
-QString annonceFin(const Jeu& jeu, int ligne); // the row's counts, won or lost, and the code
-QString annonceProposition(const Jeu& jeu);    // the open row's colours, and how to play it
+// The messages.
+QString annonceNouvellePartie(std::string_view niveau, int longueurCode);
+QString annonceProposition(int ligne, const Combinaison& rangee);
 
 } // namespace tavrel

@@ -1,73 +1,54 @@
 #include "ClavierTavrel.h"
 
-#include "DessinFormes.h"
-#include "NomsAccessibles.h"
-#include "Souffleur.h"
-#include "Surcouche.h"
-
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace tavrel {
 
-ClavierTavrel::ClavierTavrel(TTavrel& fenetre, const QString& cheminOptions)
-    : fenetre_(fenetre), fichierOptions_(cheminOptions), options_(fichierOptions_.charge()),
-      annonces_(fenetre, fenetre.jeu()) {
-    // Keys reach the focused button first: watch each control that can take the focus, and the
-    // window for when none has it.
+int trouVideSuivant(const Plateau& p, int ligne, int colonne) {
+    const int n = p.trousEnJeu(ligne);
+    for (int pas = 1; pas < n; ++pas) {
+        const int c = (colonne - 1 + pas) % n + 1;
+        if (p.trou(ligne, c).couleur == clSilver)
+            return c;
+    }
+    return colonne;
+}
+
+ClavierTavrel::ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& controles,
+                             const Plateau& plateau, ActionsClavier& actions)
+    : fenetre_(fenetre), controles_(controles), plateau_(plateau), actions_(actions) {
+    // Keys reach the focused control first: watch each one, and the window for when none has
+    // the focus.
     fenetre_.installEventFilter(this);
-    for (QWidget* w : fenetre_.findChildren<QWidget*>())
-        if (w->focusPolicy() & Qt::TabFocus)
-            w->installEventFilter(this);
-    nommeTout(fenetre_, fenetre_.jeu().plateau());
-    redessine();
+    for (QWidget* w : controles_)
+        w->installEventFilter(this);
 }
 
-ClavierTavrel::~ClavierTavrel() {
-    delete surcouche_.data();
-}
-
-std::optional<TTavrel::Position> ClavierTavrel::curseur() const {
-    const Plateau& p = fenetre_.jeu().plateau();
-    const int ligne = ligneOuverte(p);
+std::optional<PositionTrou> ClavierTavrel::curseur() const {
+    const int ligne = plateau_.ligneOuverte();
     if (ligne == 0)
         return std::nullopt;
-    return TTavrel::Position{ligne, std::min(curseur_.colonne(), trousEnJeu(p, ligne))};
+    return PositionTrou{ligne, std::min(colonne_, plateau_.trousEnJeu(ligne))};
 }
 
 bool ClavierTavrel::curseurVisible() const {
-    return curseur_.visible() && curseur().has_value();
+    return visible_ && curseur().has_value();
 }
 
-void ClavierTavrel::setLettres(bool lettres) {
-    options_.lettres = lettres;
-    // A folder that cannot be written keeps the choice for this run only.
-    fichierOptions_.sauve(options_);
-    redessine();
+void ClavierTavrel::nouvellePartie(std::string_view, int) {
+    colonne_ = 1;
+    visible_ = false;
+    emit curseurChange();
 }
 
-void ClavierTavrel::montre(const Element& e) {
-    // What a screen reader says of the element follows it too.
-    nommeElement(fenetre_, fenetre_.jeu().plateau(), e);
-    annonces_.montre(e);
-    // A row that opens puts the cursor on its first hole; a peg dropped into the open row or
-    // taken from it leaves the cursor where it is.
-    const int ouverte = ligneOuverte(fenetre_.jeu().plateau());
-    if (ouverte != ligneCurseur_) {
-        ligneCurseur_ = ouverte;
-        curseur_.nouvelleLigne();
-    }
-    if (surcouche_ && (e.genre == Genre::Trou || e.genre == Genre::PionCode)) {
-        surcouche_->update();
-        redessine();
-    }
-}
-
-void ClavierTavrel::nouvellePartie() {
-    ligneCurseur_ = ligneOuverte(fenetre_.jeu().plateau());
-    curseur_.nouvellePartie();
-    redessine();
+void ClavierTavrel::ligneOuverte(int) {
+    colonne_ = 1;
+    emit curseurChange();
 }
 
 bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {
@@ -84,74 +65,69 @@ bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {
 }
 
 bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
-    if (t.genre == GenreTouche::Lettres) {
+    switch (t.genre) {
+    case GenreTouche::Lettres:
         if (!repetee)
-            setLettres(!options_.lettres);
+            actions_.basculeLettres();
         return true;
-    }
-    if (t.genre == GenreTouche::Statistiques) {
+    case GenreTouche::Statistiques:
         if (!repetee)
-            fenetre_.montreStatistiques();
+            actions_.montreStatistiques();
         return true;
-    }
-    if (t.genre == GenreTouche::Analyse) {
+    case GenreTouche::Analyse:
         if (!repetee)
-            fenetre_.montreAnalyse();
+            actions_.montreAnalyse();
         return true;
-    }
-    if (t.genre == GenreTouche::Indice) {
+    case GenreTouche::Indice:
         if (!repetee)
-            fenetre_.souffleur().demande();
+            actions_.demandeIndice();
         return true;
+    default:
+        break;
     }
-    const Plateau& p = fenetre_.jeu().plateau();
     const auto trou = curseur();
     if (!trou)
         return false; // no open row: the keys are the buttons' again
-    const int n = trousEnJeu(p, trou->ligne);
-    curseur_.place(trou->colonne);
-    curseur_.montre();
+    const int n = plateau_.trousEnJeu(trou->ligne);
+    colonne_ = trou->colonne;
+    visible_ = true;
     switch (t.genre) {
     case GenreTouche::Pose:
         // A held key fills one hole, not the whole row.
         if (repetee)
             break;
-        fenetre_.ShapeDragDrop(trou->ligne, trou->colonne, t.couleur);
+        actions_.deposeAuClavier(*trou, t.couleur);
         // Scoring the row may have opened the next one (the cursor is then on its first hole)
         // or ended the game.
-        if (ligneOuverte(p) == trou->ligne)
-            curseur_.place(trouVideSuivant(p, trou->ligne, trou->colonne));
+        if (plateau_.ligneOuverte() == trou->ligne)
+            colonne_ = trouVideSuivant(plateau_, trou->ligne, trou->colonne);
         break;
     case GenreTouche::Vide:
         if (!repetee)
-            fenetre_.ShapeMouseDown(trou->ligne, trou->colonne);
+            actions_.videAuClavier(*trou);
         break;
     case GenreTouche::Gauche:
-        curseur_.gauche();
+        colonne_ = std::max(colonne_ - 1, 1);
         break;
     case GenreTouche::Droite:
-        curseur_.droite(n);
+        colonne_ = std::min(colonne_ + 1, n);
         break;
     case GenreTouche::Debut:
-        curseur_.debut();
+        colonne_ = 1;
         break;
     case GenreTouche::Fin:
-        curseur_.fin(n);
+        colonne_ = n;
         break;
-    case GenreTouche::Aucune:
-    case GenreTouche::Lettres:
-    case GenreTouche::Statistiques:
-    case GenreTouche::Analyse:
-    case GenreTouche::Indice:
+    default:
         break;
     }
-    redessine();
+    emit curseurChange();
     return true;
 }
 
 bool ClavierTavrel::mnemoniqueDUnBouton(int touche) const {
     // A caption's "&" letter answers to Alt; a plain letter is a mnemonic only for controls
-    // that say so in their text.
+    // that say so in their text. Any control of the window may, the ones added later too.
     const QKeySequence mnemonique(QKeyCombination(Qt::AltModifier, Qt::Key(touche)));
     for (const QWidget* w : fenetre_.findChildren<QWidget*>()) {
         if (w->isHidden() || !w->isEnabled())
@@ -164,24 +140,6 @@ bool ClavierTavrel::mnemoniqueDUnBouton(int touche) const {
         }
     }
     return false;
-}
-
-void ClavierTavrel::redessine() {
-    std::optional<QRect> anneau;
-    if (const auto trou = curseur(); trou && curseur_.visible()) {
-        const auto* forme = fenetre_.findChild<QWidget*>(
-            QStringLiteral("Shape%1%2").arg(trou->ligne).arg(trou->colonne));
-        if (forme)
-            anneau = boiteForme(GenreForme::Cercle, forme->width(), forme->height())
-                         .translated(forme->pos());
-    }
-    // Nothing drawn yet and nothing to draw: the window stays as it always was.
-    if (!surcouche_ && !anneau && !options_.lettres)
-        return;
-    if (!surcouche_)
-        surcouche_ = new Surcouche(&fenetre_);
-    surcouche_->setLettres(options_.lettres);
-    surcouche_->setAnneau(anneau);
 }
 
 } // namespace tavrel

@@ -1,51 +1,64 @@
 #pragma once
 // Keyboard play in the main window, whatever command button has the focus: the colour keys fill
 // the hole under the cursor of the open row as a drop there would, the arrows move the cursor,
-// Backspace and Delete empty its hole as a press would, and F2 shows or hides the initials on the
-// pegs (an option kept in TAVREL.INI); F3 opens "Statistiques". Space, Return, Tab and F1 keep
-// their meaning; a letter that is a button's mnemonic stays the button's. It also keeps the board's
-// accessible names in step.
-// F4 opens "Analyse de la partie".
-// F5 asks for a hint (Souffleur).
+// Backspace and Delete empty its hole as a press would, F2 shows or hides the initials on the
+// pegs, F3 opens "Statistiques", F4 "Analyse de la partie" and F5 asks for a hint. Space,
+// Return, Tab and F1 keep their meaning; a letter that is a button's mnemonic stays the
+// button's.
+//
+// The cursor is the hole of the open row that the next colour key fills. It walks the holes in
+// play of that row, and it is drawn only once the player has used a key of keyboard play in the
+// current game.
 
-#include "Annonces.h"
-#include "CurseurClavier.h"
-#include "OptionsJeu.h"
-#include "Tavrel.h"
+#include "EvenementsPartie.h"
+#include "Plateau.h"
 #include "TouchesJeu.h"
+#include "VuePlateau.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <optional>
+#include <vector>
 
 namespace tavrel {
 
-class Surcouche;
+// The first empty hole of the open row after column `colonne`, going round to the row's start;
+// `colonne` itself when no other hole of the row is empty.
+int trouVideSuivant(const Plateau& p, int ligne, int colonne);
 
-class ClavierTavrel : public QObject {
+// What the keys do in the window.
+class ActionsClavier {
+public:
+    virtual void deposeAuClavier(PositionTrou trou, int couleur) = 0; // as a drop there
+    virtual void videAuClavier(PositionTrou trou) = 0;                // as a press there
+    virtual void basculeLettres() = 0;
+    virtual void montreStatistiques() = 0;
+    virtual void montreAnalyse() = 0;
+    virtual void demandeIndice() = 0;
+
+protected:
+    ~ActionsClavier() = default;
+};
+
+class ClavierTavrel : public QObject, public EvenementsPartie {
     Q_OBJECT
 public:
-    // `cheminOptions`: the records file, which holds the options in a section of their own.
-    ClavierTavrel(TTavrel& fenetre, const QString& cheminOptions);
-    ~ClavierTavrel() override;
-
-    // Told of every change of the board state, after the window has shown it.
-    void montre(const Element& e);
-    // After a new game or a level command: the cursor on the first hole, hidden until a key.
-    void nouvellePartie();
+    // Watches the keys that reach `fenetre` and its `controles` (those that take the focus).
+    ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& controles, const Plateau& plateau,
+                  ActionsClavier& actions);
 
     // The hole under the cursor, when a row is open.
-    std::optional<TTavrel::Position> curseur() const;
+    std::optional<PositionTrou> curseur() const;
     // Whether its ring is drawn: from the first key of keyboard play in a game on.
     bool curseurVisible() const;
 
-    // What it last told a screen reader.
-    const Annonces& annonces() const { return annonces_; }
-    Annonces& annonces() { return annonces_; }
+    // A new game puts the cursor on the first hole and hides it until the next key; a row that
+    // opens puts it on its first hole.
+    void nouvellePartie(std::string_view niveau, int longueurCode) override;
+    void ligneOuverte(int ligne) override;
 
-    bool lettres() const { return options_.lettres; }
-    void setLettres(bool lettres); // shows or hides them, and keeps the choice for later runs
+signals:
+    void curseurChange(); // moved, shown or hidden
 
 protected:
     bool eventFilter(QObject* cible, QEvent* e) override;
@@ -53,15 +66,13 @@ protected:
 private:
     bool joue(const ToucheJeu& t, bool repetee);
     bool mnemoniqueDUnBouton(int touche) const;
-    void redessine();
 
-    TTavrel& fenetre_;
-    FichierOptions fichierOptions_;
-    Options options_;
-    CurseurClavier curseur_;
-    int ligneCurseur_ = 0;          // the open row the cursor was last put in, 0 for none
-    QPointer<Surcouche> surcouche_; // made at the first aid drawn, a child of the window
-    Annonces annonces_;
+    QWidget& fenetre_;
+    std::vector<QWidget*> controles_;
+    const Plateau& plateau_;
+    ActionsClavier& actions_;
+    int colonne_ = 1;
+    bool visible_ = false;
 };
 
 } // namespace tavrel

@@ -2,7 +2,6 @@
 
 #include "Couleurs.h"
 #include "DessinAides.h"
-#include "Forme.h"
 #include "SystemColors.h"
 #include "TouchesJeu.h"
 
@@ -11,19 +10,8 @@
 
 namespace tavrel {
 
-namespace {
-
-// The palette index of a drawn colour, -1 for any other (an empty hole, a code not drawn).
-int indexPalette(const QColor& c) {
-    for (std::size_t i = 0; i < Palette.size(); ++i)
-        if (fromBgr(Palette[i]) == c)
-            return int(i);
-    return -1;
-}
-
-} // namespace
-
-Surcouche::Surcouche(QWidget* fenetre) : QWidget(fenetre) {
+Surcouche::Surcouche(QWidget* fenetre, std::function<std::vector<PionVisible>()> pions)
+    : QWidget(fenetre), pions_(std::move(pions)) {
     setObjectName(QStringLiteral("Surcouche"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -59,19 +47,9 @@ void Surcouche::setAnneau(std::optional<QRect> disque) {
 }
 
 void Surcouche::dessineLettres(QPainter& p) const {
-    // Every peg is a circle of the board: the holes, the code and the palette. A peg shows its
-    // letter while it is shown with one of the six colours.
-    const QWidget* fenetre = parentWidget();
-    for (const Forme* f : fenetre->findChildren<Forme*>()) {
-        if (f->genre() != GenreForme::Cercle || !f->isVisibleTo(fenetre))
-            continue;
-        const int index = indexPalette(f->couleur());
-        if (index < 0)
-            continue;
-        const QRect disque = boiteForme(GenreForme::Cercle, f->width(), f->height())
-                                 .translated(f->mapTo(fenetre, QPoint(0, 0)));
-        dessineLettre(p, disque, f->couleur(), QChar(Initiales[std::size_t(index)]));
-    }
+    for (const PionVisible& pion : pions_())
+        dessineLettre(p, pion.disque, fromBgr(Palette.at(std::size_t(pion.couleur))),
+                      QChar(Initiales.at(std::size_t(pion.couleur))));
 }
 
 void Surcouche::paintEvent(QPaintEvent*) {

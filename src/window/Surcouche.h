@@ -4,17 +4,22 @@
 // and it exists only once an aid is first needed, so a player who uses none sees the window
 // exactly as it always was.
 
+#include "VuePlateau.h"
+
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace tavrel {
 
 class Surcouche : public QWidget {
     Q_OBJECT
 public:
-    explicit Surcouche(QWidget* fenetre);
+    // `pions`: the pegs shown with a palette colour, as they are when the layer paints.
+    Surcouche(QWidget* fenetre, std::function<std::vector<PionVisible>()> pions);
 
     void setLettres(bool lettres);
     // The disc of the hole under the cursor, in the window's coordinates; none hides the ring.
@@ -27,6 +32,7 @@ protected:
 private:
     void dessineLettres(QPainter& p) const;
 
+    std::function<std::vector<PionVisible>()> pions_;
     bool lettres_ = false;
     std::optional<QRect> anneau_;
 };

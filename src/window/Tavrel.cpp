@@ -2,22 +2,26 @@
 
 #include "Aide.h"
 #include "AnalyseDialog.h"
+#include "Annonces.h"
 #include "BoitesMessage.h"
-#include "ClavierBloque.h"
-#include "ClavierTavrel.h"
 #include "ColorButton.h"
 #include "Disposition.h"
-#include "EssaisJoues.h"
 #include "FichierRecords.h"
 #include "FichierStatistiques.h"
-#include "LectureImage.h"
+#include "Fonts.h"
+#include "GlisseSouris.h"
+#include "GradBtn.h"
+#include "LecturePlateau.h"
 #include "Souffleur.h"
 #include "StatistiquesDialog.h"
+#include "Surcouche.h"
+#include "SystemColors.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -44,7 +48,8 @@ QIcon iconeTavrel() {
 
 TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      services_(std::move(services)), jeu_(services_.effets, services_.graine) {
+      services_(std::move(services)), jeu_(services_.effets, services_.graine),
+      fichierOptions_(services_.fichier.chemin()), options_(fichierOptions_.charge()) {
     setObjectName(QStringLiteral("Tavrel"));
     setWindowTitle(QStringLiteral("Tavrel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,19 +60,29 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     // The statistics are read and written with the records.
     services_.fichier.joint(&carnet_);
 
-    construitPlateau();
-    construitPoints();
-    construitPalette();
-    construitComptes();
+    // Bottom first: the board, then the buttons above it.
+    vue_ = std::make_unique<VuePlateau>(*this, jeu_.plateau());
     construitBoutons();
-    montreTout();
-    jeu_.plateau().setObservateur([this](const Element& e) { montre(e); });
-    clavier_ = std::make_unique<ClavierTavrel>(*this, services_.fichier.chemin());
-    souffleur_ = std::make_unique<Souffleur>(jeu_);
-    connect(souffleur_.get(), &Souffleur::propositionRendue, this, [this](bool placee) {
-        if (placee)
-            clavier_->annonces().propositionPosee();
+    jeu_.plateau().setObservateur([this](const Element& e) {
+        vue_->montre(e);
+        if (surcouche_ && (e.genre == Genre::Trou || e.genre == Genre::PionCode)) {
+            surcouche_->update();
+            redessineAides();
+        }
     });
+    souris_ = std::make_unique<GlisseSouris>(*this, *vue_, [this](PositionTrou t, int couleur) {
+        ShapeDragDrop(t.ligne, t.colonne, couleur);
+    });
+    annonces_ = std::make_unique<Annonces>(*this);
+    clavier_ = std::make_unique<ClavierTavrel>(*this, boutons_, jeu_.plateau(),
+                                               static_cast<ActionsClavier&>(*this));
+    connect(clavier_.get(), &ClavierTavrel::curseurChange, this, &TTavrel::redessineAides);
+    souffleur_ = std::make_unique<Souffleur>(jeu_);
+    // Who follows the game: the statistics, the keyboard cursor, the screen reader.
+    jeu_.ecoute(carnet_);
+    jeu_.ecoute(*clavier_);
+    jeu_.ecoute(*annonces_);
+    redessineAides();
 
     FormCreate();
 
@@ -83,9 +98,11 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
 TTavrel::~TTavrel() {
     // The game outlives none of our controls: stop it reaching them while they go.
     jeu_.plateau().setObservateur({});
+    jeu_.nEcoutePlus(*annonces_);
+    jeu_.nEcoutePlus(*clavier_);
+    jeu_.nEcoutePlus(carnet_);
     services_.fichier.joint(nullptr);
-    if (glisse_)
-        QGuiApplication::restoreOverrideCursor();
+    delete surcouche_.data();
 }
 
 void TTavrel::setAide(Aide* aide) {
@@ -166,25 +183,17 @@ void TTavrel::FormActivate() {
 
 // --- Commands ---------------------------------------------------------------------------------
 
-void TTavrel::commande(const std::function<void()>& f) {
-    protege(f);
-    // The game left, if a row of it was scored and it was not over, counts as abandoned.
-    suivi_.nouvellePartie();
-    if (clavier_)
-        clavier_->nouvellePartie();
-}
-
 void TTavrel::BtNouvelleClick() {
-    commande([this] { jeu_.BtNouvelleClick(); });
+    protege([this] { jeu_.BtNouvelleClick(); });
 }
 void TTavrel::BtFacileClick() {
-    commande([this] { jeu_.BtFacileClick(); });
+    protege([this] { jeu_.BtFacileClick(); });
 }
 void TTavrel::BtNormalClick() {
-    commande([this] { jeu_.BtNormalClick(); });
+    protege([this] { jeu_.BtNormalClick(); });
 }
 void TTavrel::BtDifficileClick() {
-    commande([this] { jeu_.BtDifficileClick(); });
+    protege([this] { jeu_.BtDifficileClick(); });
 }
 
 void TTavrel::BtAideClick() {
@@ -211,8 +220,8 @@ void TTavrel::montreAnalyse() {
     const EspaceCodes& espace = EspaceDuNiveau(jeu_.Niveau);
     const auto code = CodeDuPlateau(jeu_.plateau(), jeu_.Niveau);
     const bool finie = jeu_.PartieFinie && code.has_value();
-    AnalyseDialog boite(espace, EssaisJoues(jeu_.plateau(), jeu_.Niveau),
-                        code.value_or(Combinaison{}), finie, clavier_->lettres(), this);
+    AnalyseDialog boite(espace, jeu_.essais(), code.value_or(Combinaison{}), finie,
+                        options_.lettres, this);
     boite.setObjectName(QStringLiteral("Analyse"));
     boite.exec();
 }
@@ -269,6 +278,129 @@ void TTavrel::closeEvent(QCloseEvent* e) {
     // Quitter would keep the window after the error box, a close request ends the program.
     termine(true);
     e->accept();
+}
+
+// --- The board's mouse and keys --------------------------------------------------------------
+
+std::optional<PositionTrou> TTavrel::trouOuvertSous(QPointF global) const {
+    return souris_->trouOuvertSous(global);
+}
+
+bool TTavrel::glisseEnCours() const {
+    return souris_->enCours();
+}
+
+void TTavrel::ShapeDragDrop(int ligne, int colonne, int indexPalette) {
+    // Counted now, written with the records: the file is written when the player leaves.
+    protege([&] { jeu_.Depose(ligne, colonne, indexPalette); });
+}
+
+void TTavrel::ShapeMouseDown(int ligne, int colonne) {
+    protege([&] { jeu_.Vide(ligne, colonne); });
+}
+
+void TTavrel::mousePressEvent(QMouseEvent* e) {
+    // Any button empties an open hole; a press anywhere else has no effect. During a drag the
+    // other buttons do nothing; the dragged peg passes their presses on to us.
+    if (!souris_->enCours())
+        if (const auto trou = souris_->trouOuvertSous(e->globalPosition()))
+            ShapeMouseDown(trou->ligne, trou->colonne);
+    e->accept();
+}
+
+void TTavrel::deposeAuClavier(PositionTrou trou, int couleur) {
+    ShapeDragDrop(trou.ligne, trou.colonne, couleur);
+}
+
+void TTavrel::videAuClavier(PositionTrou trou) {
+    ShapeMouseDown(trou.ligne, trou.colonne);
+}
+
+void TTavrel::demandeIndice() {
+    souffleur_->demande();
+}
+
+void TTavrel::basculeLettres() {
+    setLettres(!options_.lettres);
+}
+
+void TTavrel::setLettres(bool lettres) {
+    options_.lettres = lettres;
+    // A folder that cannot be written keeps the choice for this run only.
+    fichierOptions_.sauve(options_);
+    redessineAides();
+}
+
+void TTavrel::redessineAides() {
+    std::optional<QRect> anneau;
+    if (const auto trou = clavier_->curseur(); trou && clavier_->curseurVisible()) {
+        const Forme& forme = vue_->trou(*trou);
+        anneau =
+            boiteForme(GenreForme::Cercle, forme.width(), forme.height()).translated(forme.pos());
+    }
+    // Nothing drawn yet and nothing to draw: the window stays as it always was.
+    if (!surcouche_ && !anneau && !options_.lettres)
+        return;
+    if (!surcouche_)
+        surcouche_ = new Surcouche(this, [this] { return vue_->pionsVisibles(); });
+    surcouche_->setLettres(options_.lettres);
+    surcouche_->setAnneau(anneau);
+}
+
+// --- The command buttons ----------------------------------------------------------------------
+
+ColorButton* TTavrel::creeBouton(const char* nom, const QString& caption, QPoint position,
+                                 void (TTavrel::*handler)()) {
+    auto* b = new ColorButton(this);
+    b->setObjectName(QLatin1String(nom));
+    b->setGeometry(QRect(position, disposition::TailleBouton));
+    b->setColor(clMaroon);
+    b->setCaption(caption);
+    b->setFont(vclFont(QStringLiteral("Times New Roman"), 16, true));
+    b->setFontColor(clYellow);
+    b->setButtonStyle(
+        ButtonStyle{ButtonStyles::bsCenter, ButtonStyles::bsShowFocus, ButtonStyles::bsShowKey});
+    connect(b, &ColorButton::clicked, this, handler);
+    return b;
+}
+
+void TTavrel::construitBoutons() {
+    btNouvelle_ = creeBouton("BtNouvelle", QStringLiteral("Nouvelle partie"), {488, 48},
+                             &TTavrel::BtNouvelleClick);
+    boutons_.push_back(btNouvelle_);
+    const auto suivant = [&](QWidget* w) {
+        setTabOrder(boutons_.back(), w);
+        boutons_.push_back(w);
+    };
+    suivant(creeBouton("BtFacile", QStringLiteral("Niveau Facile"), {488, 80},
+                       &TTavrel::BtFacileClick));
+    suivant(creeBouton("BtNormal", QStringLiteral("Niveau Normal"), {488, 112},
+                       &TTavrel::BtNormalClick));
+    suivant(creeBouton("BtDifficile", QStringLiteral("Niveau Difficile"), {488, 144},
+                       &TTavrel::BtDifficileClick));
+    // Beside the others' x = 488, and over the picture's lower part.
+    suivant(creeBouton("BtAide", QStringLiteral("Aide"), {490, 346}, &TTavrel::BtAideClick));
+    suivant(
+        creeBouton("BtQuitter", QStringLiteral("Quitter"), {488, 424}, &TTavrel::BtQuitterClick));
+
+    auto* apropos = new GradBtn(this);
+    apropos->setObjectName(QStringLiteral("BtApropos"));
+    apropos->setGeometry(disposition::BtApropos);
+    apropos->setCaption(QStringLiteral("A propos de Tavrel"));
+    apropos->setBeginColor(clYellow);
+    apropos->setEndColor(clOlive);
+    apropos->setGradientStyle(GradientStyle::gsVertical);
+    apropos->setTextStyle(TextStyle::tsRaised);
+    apropos->setTextShadeType(ShadeType::stHeavy);
+    apropos->setBtnHiliteClr(0x00B3FFFF);
+    apropos->setBtnShadowClr(0x00616161);
+    apropos->setBtnFrameSize(2);
+    apropos->setTxtHiliteClr(0x00BFFFFF);
+    apropos->setTxtShadowClr(0x00007171);
+    apropos->setFont(vclFont(QStringLiteral("Arial"), 13, true));
+    apropos->setFontColor(0x0000BBBB);
+    connect(apropos, &GradBtn::clicked, this, &TTavrel::BtAproposClick);
+    suivant(apropos);
 }
 
 } // namespace tavrel

@@ -5,7 +5,7 @@
 #include "Banc.h"
 #include "CodesPossibles.h"
 #include "EspaceCodes.h"
-#include "EssaisJoues.h"
+#include "EssaisLus.h"
 #include "Solveur.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TEST_P(EtapesIndice, TheSecondRequestInTheSameRowAsksForTheSolversRow) {
     EXPECT_EQ(position->repere.ligne, cas.ligne);
     EXPECT_EQ(position->niveau, "NORMAL");
     EXPECT_EQ(position->essais.size(), std::size_t(cas.ligne - 1));
-    const auto attendus = EssaisJoues(b.jeu.plateau(), "NORMAL");
+    const auto attendus = EssaisLus(b.jeu.plateau(), "NORMAL");
     for (std::size_t k = 0; k < attendus.size(); ++k) {
         EXPECT_EQ(position->essais[k].rangee, attendus[k].rangee);
         EXPECT_EQ(position->essais[k].comptage, attendus[k].comptage);

@@ -1,7 +1,9 @@
 #include "Banc.h"
+#include "JournalEvenements.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,8 +97,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CasPartie{"DIFFICILE", 12, FinBravo}, CasPartie{"FACILE", 0, FinPerdue},
                     CasPartie{"NORMAL", 0, FinPerdue}, CasPartie{"DIFFICILE", 0, FinPerdue}));
 
-TEST(Traitement, RunsEveryStepOfAWinningRowInOrder) {
+// The initials of the first `n` colours of a row: "RVBJN".
+std::string initiales(const Rangee& r, int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k)
+        s += "BJVRMN"[r[static_cast<std::size_t>(k)]];
+    return s;
+}
+
+// The events of every drop of row `ligne`.
+void pions(Journal& j, int ligne, const Rangee& r, int n) {
+    for (int c = 1; c <= n; ++c)
+        j.push_back("pion " + std::to_string(ligne) + ' ' + std::to_string(c) + ' ' +
+                    std::to_string(r[static_cast<std::size_t>(c - 1)]));
+}
+
+TEST(Traitement, SaysTheRowTheWinAndTheRecordBetweenTheCuesMessageAndDialogInOrder) {
     Banc b;
+    JournalEvenements evenements(b.journal, "evt ");
     b.jeu.BtNormalClick();
     const Rangee code = b.code();
     b.joue(1, b.rateeEn(1));
@@ -106,38 +124,189 @@ TEST(Traitement, RunsEveryStepOfAWinningRowInOrder) {
     for (int c = 1; c <= 4; ++c)
         b.jeu.Depose(2, c, code[static_cast<std::size_t>(c - 1)]);
     b.journal.clear();
-    b.observe();
+    b.jeu.ecoute(evenements);
     b.jeu.Depose(2, 5, code[4]);
-    const Journal attendu{
-        "elt Shape25", "elt Shape21", "elt Shape22", "elt Shape23",     "elt Shape24",
-        "elt Shape25", "elt Shape26", "elt BP2",     "elt MP2",         "elt Lab1",
-        "elt Lab2",    "elt Lab3",    "elt Lab4",    "elt Lab5",        "elt Shape1",
-        "elt Shape2",  "elt Shape3",  "elt Shape4",  "elt Shape5",      "son EXCELLENT",
-        "son NIVSUP",  Excellent,     "champion",    "elt LabChampion", "elt LabPts110"};
+    const std::string c = initiales(code, 5);
+    const Journal attendu{"evt pion 2 5 " + std::to_string(code[4]),
+                          "evt ligne 2 5-0",
+                          "evt gagnee 2 110 " + c,
+                          "son EXCELLENT",
+                          "son NIVSUP",
+                          Excellent,
+                          "champion",
+                          "evt record NORMAL 110 ALPHA"};
     EXPECT_EQ(b.journal, attendu);
     EXPECT_EQ(scorePendantLeDialogue, "110");
     EXPECT_EQ(b.jeu.plateau().bienPlaces(2).caption, "5");
     EXPECT_EQ(b.jeu.plateau().malPlaces(2).caption, "0");
+    EXPECT_TRUE(b.jeu.plateau().pionCode(5).visible) << "the code is shown with the win";
     EXPECT_FALSE(b.jeu.plateau().trou(3, 1).visible) << "no row opens after a win";
 }
 
 TEST(Traitement, OpensTheNextRowAfterARowThatDoesNotWin) {
     Banc b;
+    JournalEvenements evenements;
     b.jeu.BtDifficileClick();
     const Rangee r = b.rateeEn(1);
     for (int c = 1; c <= 5; ++c)
         b.jeu.Depose(1, c, r[static_cast<std::size_t>(c - 1)]);
-    b.journal.clear();
-    b.observe();
+    b.jeu.ecoute(evenements);
     b.jeu.Depose(1, 6, r[5]);
-    const Journal attendu{"elt Shape16", "elt Shape11", "elt Shape12", "elt Shape13",
-                          "elt Shape14", "elt Shape15", "elt Shape16", "elt BP1",
-                          "elt MP1",     "elt Shape21", "elt Shape22", "elt Shape23",
-                          "elt Shape24", "elt Shape25", "elt Shape26"};
-    EXPECT_EQ(b.journal, attendu);
+    const auto& essai = b.jeu.essais().at(0);
+    const Journal attendu{"pion 1 6 " + std::to_string(r[5]),
+                          "ligne 1 " + std::to_string(essai.comptage.bienPlaces) + '-' +
+                              std::to_string(essai.comptage.malPlaces),
+                          "ouverte 2"};
+    EXPECT_EQ(evenements.lignes, attendu);
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_TRUE(b.jeu.plateau().trou(2, c).visible) << "hole " << c << " of row 2";
+        EXPECT_FALSE(b.jeu.plateau().trou(1, c).actif) << "hole " << c << " of row 1";
+    }
     EXPECT_FALSE(b.jeu.PartieFinie);
     b.verifie("the row");
 }
+
+// What a whole game says, event by event, from the first command on.
+struct CasEvenements {
+    const char* nom;
+    // Plays the game on `b` and returns the events it expects, given the game's code.
+    std::function<Journal(Banc& b)> joue;
+};
+
+class EvenementsDUnePartie : public testing::TestWithParam<CasEvenements> {};
+
+TEST_P(EvenementsDUnePartie, AreSaidInTheOrderAPlayerSeesThem) {
+    Banc b;
+    JournalEvenements evenements;
+    b.jeu.ecoute(evenements);
+    const Journal attendu = GetParam().joue(b);
+    EXPECT_EQ(evenements.lignes, attendu);
+}
+
+// Misses in rows 1 .. derniere - 1, as Banc::partie plays them, with their events.
+Journal rateesJusqua(Banc& b, int derniere) {
+    Journal j;
+    for (int r = 1; r < derniere; ++r) {
+        const Rangee ratee = b.rateeEn(r);
+        b.joue(r, ratee);
+        pions(j, r, ratee, b.longueur());
+        const Comptage& c = b.jeu.essais().back().comptage;
+        j.push_back("ligne " + std::to_string(r) + ' ' + std::to_string(c.bienPlaces) + '-' +
+                    std::to_string(c.malPlaces));
+        if (r < NbLignes)
+            j.push_back("ouverte " + std::to_string(r + 1));
+    }
+    return j;
+}
+
+Journal gagneEn(Banc& b, int ligne) {
+    Journal j = rateesJusqua(b, ligne);
+    const Rangee code = b.code();
+    const int n = b.longueur();
+    b.joue(ligne, code);
+    pions(j, ligne, code, n);
+    j.push_back("ligne " + std::to_string(ligne) + ' ' + std::to_string(n) + "-0");
+    j.push_back("gagnee " + std::to_string(ligne) + ' ' + std::to_string((13 - ligne) * 10) + ' ' +
+                initiales(code, n));
+    return j;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parties, EvenementsDUnePartie,
+    testing::Values(CasEvenements{"WonInRow1",
+                                  [](Banc& b) {
+                                      b.jeu.BtFacileClick();
+                                      Journal j{"nouvelle FACILE 4"};
+                                      for (std::string& l : gagneEn(b, 1))
+                                          j.push_back(l);
+                                      j.push_back("record FACILE 120 ALPHA");
+                                      return j;
+                                  }},
+                    CasEvenements{"WonInRow12",
+                                  [](Banc& b) {
+                                      b.jeu.records.ScoreDifficile = "120";
+                                      b.jeu.BtDifficileClick();
+                                      Journal j{"nouvelle DIFFICILE 6"};
+                                      for (std::string& l : gagneEn(b, 12))
+                                          j.push_back(l);
+                                      return j; // 10 points beat no record of 120
+                                  }},
+                    CasEvenements{"Lost",
+                                  [](Banc& b) {
+                                      b.jeu.BtNormalClick();
+                                      Journal j{"nouvelle NORMAL 5"};
+                                      for (std::string& l : rateesJusqua(b, 12))
+                                          j.push_back(l);
+                                      const Rangee ratee = b.rateeEn(12);
+                                      b.joue(12, ratee);
+                                      pions(j, 12, ratee, 5);
+                                      const Comptage& c = b.jeu.essais().back().comptage;
+                                      j.push_back("ligne 12 " + std::to_string(c.bienPlaces) + '-' +
+                                                  std::to_string(c.malPlaces));
+                                      j.push_back("perdue " + initiales(b.code(), 5));
+                                      return j;
+                                  }},
+                    CasEvenements{"LevelChangedMidGame",
+                                  [](Banc& b) {
+                                      b.jeu.BtNormalClick();
+                                      Journal j{"nouvelle NORMAL 5"};
+                                      for (std::string& l : rateesJusqua(b, 3))
+                                          j.push_back(l);
+                                      const Rangee code = b.code();
+                                      b.jeu.Depose(3, 1, code[0]);
+                                      b.jeu.Vide(3, 1);
+                                      b.jeu.Vide(3, 2); // already empty: nothing happens
+                                      j.push_back("pion 3 1 " + std::to_string(code[0]));
+                                      j.push_back("vide 3 1");
+                                      b.jeu.BtDifficileClick();
+                                      j.push_back("nouvelle DIFFICILE 6");
+                                      for (std::string& l : gagneEn(b, 2))
+                                          j.push_back(l);
+                                      j.push_back("record DIFFICILE 110 ALPHA");
+                                      return j;
+                                  }},
+                    CasEvenements{"HintThenWin",
+                                  [](Banc& b) {
+                                      b.jeu.BtNormalClick();
+                                      Journal j{"nouvelle NORMAL 5"};
+                                      for (std::string& l : rateesJusqua(b, 2))
+                                          j.push_back(l);
+                                      const Rangee ratee = b.rateeEn(2);
+                                      b.jeu.Depose(2, 1, ratee[0]);
+                                      j.push_back("pion 2 1 " + std::to_string(ratee[0]));
+                                      b.jeu.Indice(); // the codes left
+                                      const auto position = b.jeu.Indice();
+                                      EXPECT_TRUE(position.has_value());
+                                      if (!position)
+                                          return j;
+                                      Combinaison proposition{5, {}};
+                                      for (std::size_t k = 0; k < 5; ++k)
+                                          proposition.pions[k] = std::uint8_t((ratee[k] + 1) % 6);
+                                      EXPECT_TRUE(
+                                          b.jeu.PlaceProposition(position->repere, proposition));
+                                      Rangee posee = ratee;
+                                      for (std::size_t k = 1; k < 5; ++k)
+                                          posee[k] = proposition.pions[k];
+                                      for (int c = 2; c <= 5; ++c)
+                                          j.push_back("pion 2 " + std::to_string(c) + ' ' +
+                                                      std::to_string(posee[std::size_t(c - 1)]));
+                                      j.push_back("proposition 2 " + initiales(posee, 5));
+                                      // A peg typed over the full row scores it; it cannot win, its
+                                      // first peg being a miss.
+                                      const Rangee code = b.code();
+                                      b.jeu.Depose(2, 5, code[4]);
+                                      j.push_back("pion 2 5 " + std::to_string(code[4]));
+                                      const Comptage& c = b.jeu.essais().back().comptage;
+                                      j.push_back("ligne 2 " + std::to_string(c.bienPlaces) + '-' +
+                                                  std::to_string(c.malPlaces));
+                                      j.push_back("ouverte 3");
+                                      b.joue(3, code);
+                                      pions(j, 3, code, 5);
+                                      j.push_back("ligne 3 5-0");
+                                      j.push_back("gagnee 3 100 " + initiales(code, 5));
+                                      return j; // a helped game makes no record
+                                  }}),
+    [](const testing::TestParamInfo<CasEvenements>& i) { return std::string(i.param.nom); });
 
 struct CasRecord {
     std::string stocke;

@@ -1,5 +1,6 @@
 // The statistics of a run: what each game's events count, and how one run's counts join what
 // the file holds, streaks included.
+#include "Banc.h"
 #include "CarnetStatistiques.h"
 
 #include <gtest/gtest.h>
@@ -283,3 +284,38 @@ TEST(Statistiques, AResetLevelDropsTheFilesFiguresOnly) {
 
 } // namespace
 } // namespace tavrel
+
+namespace tavrel::test {
+namespace {
+
+// The carnet follows a game of the rules by its events alone: it never looks at the board.
+TEST(CarnetStatistiques, FollowsAGameOfTheRulesByItsEvents) {
+    Banc b;
+    CarnetStatistiques carnet;
+    b.jeu.ecoute(carnet);
+    b.jeu.BtNormalClick();
+    b.partie(3); // won in row 3
+    b.jeu.BtNormalClick();
+    b.partie(0); // lost
+    b.jeu.BtNormalClick();
+    b.joue(1, b.rateeEn(1));
+    b.jeu.BtFacileClick(); // abandons the game with a scored row
+    b.jeu.BtFacileClick(); // a game set up and replaced counts for nothing
+    b.partie(1);
+    b.jeu.BtDifficileClick();
+
+    const Statistiques s = carnet.totaux();
+    const StatsNiveau& normal = s[IndexNiveau("NORMAL")];
+    EXPECT_EQ(normal.commencees, 3u);
+    EXPECT_EQ(normal.victoires[2], 1u);
+    EXPECT_EQ(Gagnees(normal), 1u);
+    EXPECT_EQ(normal.perdues, 1u);
+    EXPECT_EQ(normal.abandonnees, 1u);
+    const StatsNiveau& facile = s[IndexNiveau("FACILE")];
+    EXPECT_EQ(facile.commencees, 1u);
+    EXPECT_EQ(facile.victoires[0], 1u);
+    EXPECT_EQ(s[IndexNiveau("DIFFICILE")].commencees, 0u);
+}
+
+} // namespace
+} // namespace tavrel::test

@@ -2,8 +2,8 @@
 // A main window on the offscreen platform with a fake of the game's effects, a records file in a
 // temporary folder and a fixed seed, and the mouse moves of a player.
 
+#include "ControlesPlateau.h"
 #include "FichierRecords.h"
-#include "PionPalette.h"
 #include "Tavrel.h"
 
 #include <QAbstractButton>

@@ -3,9 +3,8 @@
 // found by their names once. The expected colours are worked out here from the 0x00BBGGRR
 // values, not through the window's own conversion.
 
+#include "ControlesPlateau.h"
 #include "DRLabel.h"
-#include "Etiquette.h"
-#include "Forme.h"
 #include "Tavrel.h"
 
 #include <QColor>

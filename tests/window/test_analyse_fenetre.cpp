@@ -5,7 +5,7 @@
 #include "AnalyseDialog.h"
 #include "ClavierTest.h"
 #include "CodesPossibles.h"
-#include "EssaisJoues.h"
+#include "EssaisLus.h"
 #include "NomsAccessibles.h"
 
 #include <QAccessible>
@@ -60,7 +60,7 @@ protected:
     }
 
     std::size_t possiblesSurLePlateau() {
-        const auto essais = EssaisJoues(jeu().plateau(), jeu().Niveau);
+        const auto essais = EssaisLus(jeu().plateau(), jeu().Niveau);
         return CodesPossibles(EspaceDuNiveau(jeu().Niveau), essais).size();
     }
 

@@ -1,4 +1,5 @@
 // What the game tells a screen reader as it happens, and the notification that carries it.
+#include "Annonces.h"
 #include "Annonceur.h"
 #include "ClavierTest.h"
 
@@ -14,7 +15,7 @@ class AnnoncesTest : public ClavierTest {
 protected:
     void SetUp() override {
         ClavierTest::SetUp();
-        QObject::connect(&fenetre->clavier().annonces().annonceur(), &Annonceur::dit,
+        QObject::connect(&fenetre->annonces().annonceur(), &Annonceur::dit,
                          [this](const QString& message) {
                              dits << message;
                              noms << zone()->text(QAccessible::Name);
@@ -22,7 +23,7 @@ protected:
         // The first game's message, given once the start-up is over.
         ASSERT_TRUE(vu());
     }
-    QString derniere() { return fenetre->clavier().annonces().derniere(); }
+    QString derniere() { return fenetre->annonces().derniere(); }
     // Whether the last message made has been given to the screen reader.
     bool vu() {
         return QTest::qWaitFor([&] { return !dits.isEmpty() && dits.back() == derniere(); });
@@ -73,9 +74,9 @@ TEST_F(AnnoncesTest, aNewGameARowAWinAndALossAreToldAsTheyHappen) {
     EXPECT_TRUE(vu());
 
     // Pegs placed and taken back say nothing; a row left incomplete neither.
-    const int annonces = fenetre->clavier().annonces().nombre();
+    const int annonces = fenetre->annonces().nombre();
     tapeScript("4<#3");
-    EXPECT_EQ(fenetre->clavier().annonces().nombre(), annonces);
+    EXPECT_EQ(fenetre->annonces().nombre(), annonces);
     tapeScript("<#");
 
     // A row that leaves the game going: its counts, as their accessible name reads them.

@@ -290,19 +290,19 @@ TEST_F(ClavierTest, f2TogglesTheLettersAndTheChoiceOutlivesTheWindow) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[NORMAL]\nScore=70\nChampion=ALPHA\n");
     f.close();
-    EXPECT_FALSE(clavier().lettres());
+    EXPECT_FALSE(fenetre->lettres());
     tape(Qt::Key_F2);
-    EXPECT_TRUE(clavier().lettres());
+    EXPECT_TRUE(fenetre->lettres());
     EXPECT_EQ(ligne(1), "....."); // F2 places nothing
     EXPECT_FALSE(clavier().curseurVisible());
 
     fenetre.reset();
     fenetre =
         std::make_unique<TTavrel>(ServicesTavrel{effets, *fichier, [this] { return graine++; }});
-    EXPECT_TRUE(fenetre->clavier().lettres());
+    EXPECT_TRUE(fenetre->lettres());
     fenetre->FormActivate();
     EXPECT_EQ(jeu().records.ScoreNormal, "70"); // the records are still there
-    fenetre->clavier().setLettres(false);
+    fenetre->setLettres(false);
     fenetre.reset();
     EXPECT_FALSE(FichierOptions(cheminRecords).charge().lettres);
 }

@@ -2,8 +2,8 @@
 // commands, and the way out through Quitter or a close request, records saved or the error
 // shown and the game kept.
 #include "Aide.h"
+#include "ControlesPlateau.h"
 #include "DRLabel.h"
-#include "Etiquette.h"
 #include "FenetreTest.h"
 
 #include <QDialog>

@@ -1,11 +1,9 @@
 // Every named control of the main window in its place, size, colours, font and first
 // visibility, as the window is created.
-#include "BoiteGroupe.h"
 #include "ColorButton.h"
+#include "ControlesPlateau.h"
 #include "DRLabel.h"
-#include "Etiquette.h"
 #include "FenetreTest.h"
-#include "Forme.h"
 #include "GradBtn.h"
 
 #include <QLabel>
@@ -225,10 +223,6 @@ TEST_F(DispositionTest, controlsArePaintedAndFoundInTheGamesStackingOrder) {
         if (auto* w = qobject_cast<QWidget*>(o); w && attendus.contains(w->objectName()))
             enfants << w->objectName();
     EXPECT_EQ(enfants, attendus);
-    QStringList pile;
-    for (QWidget* w : fenetre->pile().controles())
-        pile << w->objectName();
-    EXPECT_EQ(pile.mid(0, attendus.size()), attendus);
 }
 
 TEST_F(DispositionTest, tabOrderRunsThroughTheButtonsAndFocusStartsOnNouvellePartie) {

@@ -2,9 +2,10 @@
 // the open row's empty holes on the second, computed away from the window's thread and dropped if
 // the row or the game is gone when it arrives; a game won with it counts, but sets no record.
 
+#include "Annonces.h"
 #include "ClavierTest.h"
 #include "EspaceCodes.h"
-#include "EssaisJoues.h"
+#include "EssaisLus.h"
 #include "FichierStatistiques.h"
 #include "Solveur.h"
 #include "Souffleur.h"
@@ -27,7 +28,7 @@ protected:
 
     // The solver's row for the board as it stands, as initials.
     std::string rangeeDuSolveur() {
-        const auto essais = EssaisJoues(jeu().plateau(), jeu().Niveau);
+        const auto essais = EssaisLus(jeu().plateau(), jeu().Niveau);
         const auto p = ProposeLigne(EspaceDuNiveau(jeu().Niveau), essais);
         EXPECT_TRUE(p.has_value());
         if (!p)
@@ -132,7 +133,7 @@ TEST_F(IndiceFenetre, TheSecondPressKeepsThePegsThePlayerPutAndFillsTheRest) {
         dit += (k ? ", " : "") + noms.at(attendue[k]);
     dit += ". Tapez une couleur sur la rang\xc3\xa9"
            "e pour la faire juger.";
-    EXPECT_EQ(clavier().annonces().derniere().toStdString(), dit);
+    EXPECT_EQ(fenetre->annonces().derniere().toStdString(), dit);
 }
 
 TEST_F(IndiceFenetre, AProposalThatArrivesAfterItsRowOrGameIsGoneIsDropped) {

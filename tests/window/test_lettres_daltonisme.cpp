@@ -178,7 +178,7 @@ protected:
 
 TEST_F(LettresDaltonismeTest, everyPegKeepsAReadableLetterOfItsOwnUnderEachSimulation) {
     tape(Qt::Key_F2);
-    ASSERT_TRUE(clavier().lettres());
+    ASSERT_TRUE(fenetre->lettres());
     const auto pions = joueEtListePions();
     const QImage ecran = image();
 

@@ -1,10 +1,9 @@
 // Whole games played through the window with the mouse: counts shown beside each row, wins with
 // their message and champion, a loss, level changes in the middle of a game, and a broken
 // stored score shown in the error box.
+#include "ControlesPlateau.h"
 #include "DRLabel.h"
-#include "Etiquette.h"
 #include "FenetreTest.h"
-#include "Forme.h"
 
 #include <QFile>
 #include <random>

@@ -1,7 +1,7 @@
 // Placing pegs with the mouse: drags from the palette onto the open row, presses that empty a
 // hole, the pointer shapes, and everything a drag released elsewhere must leave alone.
+#include "ControlesPlateau.h"
 #include "FenetreTest.h"
-#include "Forme.h"
 
 #include <QCursor>
 
@@ -194,6 +194,39 @@ TEST_F(PlacementTest, afterTheGameNoDropIsTaken) {
         glisse(1, 2, c);
     glisse(1, 1, 1);
     EXPECT_EQ(etatTrous(), avant);
+}
+
+// The hole a press or a drop finds is, pixel for pixel over the board, the hole of the open row
+// whose rectangle holds the point, and nothing anywhere else: at the start of a game, with a
+// row frozen below the open one, and once the game is over.
+TEST_F(PlacementTest, theHoleFoundUnderEachPixelIsAnOpenHoleContainingIt) {
+    const auto verifieChaquePixel = [&](const char* quand) {
+        const int ouverte = jeu().plateau().ligneOuverte();
+        int trouves = 0;
+        for (int y = 0; y < fenetre->height(); ++y) {
+            for (int x = 0; x < 300; ++x) {
+                const QPoint p(x, y);
+                std::optional<PositionTrou> attendu;
+                for (int c = 1; ouverte && c <= 6; ++c)
+                    if (jeu().plateau().trou(ouverte, c).visible &&
+                        rectTrou(ouverte, c).contains(p))
+                        attendu = PositionTrou{ouverte, c};
+                const auto trouve = fenetre->trouOuvertSous(fenetre->mapToGlobal(QPointF(p)));
+                trouves += trouve ? 1 : 0;
+                if (trouve != attendu) {
+                    ADD_FAILURE() << quand << ": pixel " << x << "," << y;
+                    return;
+                }
+            }
+        }
+        EXPECT_EQ(trouves, ouverte ? jeu().plateau().trousEnJeu(ouverte) * 22 * 25 : 0) << quand;
+    };
+    verifieChaquePixel("row 1 open");
+    gelePremiereLigne();
+    verifieChaquePixel("row 2 open, row 1 frozen");
+    joueLigne(2, code());
+    ASSERT_TRUE(jeu().PartieFinie);
+    verifieChaquePixel("game over");
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // game's own turn processing at each level.
 
 #include "CodesPossibles.h"
-#include "EssaisJoues.h"
+#include "EssaisLus.h"
 #include "Jeu.h"
+#include "LecturePlateau.h"
 #include "Niveaux.h"
 #include "Solveur.h"
 
@@ -52,11 +53,11 @@ TEST_P(SolveurSurLePlateau, WinsTheGameReadingTheBoard) {
             p.jeu.BtDifficileClick();
         const EspaceCodes& espace = EspaceDuNiveau(p.jeu.Niveau);
         const Combinaison secret = p.secret();
-        EXPECT_TRUE(EssaisJoues(p.jeu.plateau(), p.jeu.Niveau).empty());
+        EXPECT_TRUE(p.jeu.essais().empty());
         int ligne = 0;
         while (!p.jeu.PartieFinie) {
             ASSERT_LT(ligne, 12);
-            const auto essais = EssaisJoues(p.jeu.plateau(), p.jeu.Niveau);
+            const auto& essais = p.jeu.essais();
             ASSERT_EQ(essais.size(), static_cast<std::size_t>(ligne));
             const auto possibles = CodesPossibles(espace, essais);
             ASSERT_TRUE(
@@ -64,35 +65,38 @@ TEST_P(SolveurSurLePlateau, WinsTheGameReadingTheBoard) {
             const auto proposition = ProposeLigne(espace, essais);
             ASSERT_TRUE(proposition);
             p.joue(++ligne, proposition->rangee);
-            const auto apres = EssaisJoues(p.jeu.plateau(), p.jeu.Niveau);
+            const auto& apres = p.jeu.essais();
             ASSERT_EQ(apres.size(), static_cast<std::size_t>(ligne));
             EXPECT_EQ(apres.back().rangee, proposition->rangee);
             EXPECT_EQ(apres.back().comptage, (Comptage{p.jeu.BienPlaces, p.jeu.MalPlaces}));
+            // What the rules recorded is what the board shows.
+            const auto lus = EssaisLus(p.jeu.plateau(), p.jeu.Niveau);
+            ASSERT_EQ(lus.size(), apres.size());
+            for (std::size_t k = 0; k < lus.size(); ++k) {
+                EXPECT_EQ(lus[k].rangee, apres[k].rangee) << "row " << k + 1;
+                EXPECT_EQ(lus[k].comptage, apres[k].comptage) << "row " << k + 1;
+            }
         }
         EXPECT_EQ(p.jeu.BienPlaces, pions) << "won in row " << ligne;
+        p.jeu.BtNouvelleClick();
+        EXPECT_TRUE(p.jeu.essais().empty()) << "a new game starts with no row";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Niveaux, SolveurSurLePlateau, testing::Values(4, 5, 6));
 
-TEST(EssaisJoues, StopsAtARowThatDoesNotReadAsScored) {
+// A row reads only on the level's positions, and only once each of them holds a peg.
+TEST(RangeeDuPlateau, ReadsTheHolesOnTheLevelsPositions) {
     Plateau plateau;
-    for (int c = 1; c <= 4; ++c) {
+    EXPECT_FALSE(RangeeDuPlateau(plateau, 1, "FACILE").has_value()) << "empty holes";
+    for (int c = 1; c <= 4; ++c)
         plateau.setCouleurTrou(1, c, Palette[static_cast<std::size_t>(c)]);
-        plateau.setCouleurTrou(2, c, Palette[0]);
-        plateau.setCouleurTrou(3, c, Palette[0]);
-    }
-    plateau.setBienPlaces(1, "1", true);
-    plateau.setMalPlaces(1, "2", true);
-    EXPECT_EQ(EssaisJoues(plateau, "FACILE").size(), 1u);
-    plateau.setBienPlaces(2, "x", true);
-    plateau.setMalPlaces(2, "0", true);
-    plateau.setBienPlaces(3, "0", true);
-    plateau.setMalPlaces(3, "0", true);
-    EXPECT_EQ(EssaisJoues(plateau, "FACILE").size(), 1u) << "a counter that is no number";
-    plateau.setBienPlaces(2, "0", true);
-    EXPECT_EQ(EssaisJoues(plateau, "FACILE").size(), 3u);
-    EXPECT_EQ(EssaisJoues(plateau, "NORMAL").size(), 0u) << "hole 5 of row 1 is empty";
+    EXPECT_EQ(RangeeDuPlateau(plateau, 1, "FACILE"), (Combinaison{4, {1, 2, 3, 4, 0, 0}}));
+    EXPECT_FALSE(RangeeDuPlateau(plateau, 1, "NORMAL").has_value()) << "hole 5 is empty";
+    plateau.setCouleurTrou(1, 5, Palette[5]);
+    plateau.setCouleurTrou(1, 6, clTeal);
+    EXPECT_EQ(RangeeDuPlateau(plateau, 1, "NORMAL"), (Combinaison{5, {1, 2, 3, 4, 5, 0}}));
+    EXPECT_FALSE(RangeeDuPlateau(plateau, 1, "DIFFICILE").has_value()) << "no palette colour";
 }
 
 // The code is read hidden or shown, on the level's positions only; the maroon pegs of a board

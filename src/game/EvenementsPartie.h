@@ -1,0 +1,40 @@
+#pragma once
+// What happens in a game, said by the rules at the moment it happens and in the order a player
+// perceives it. Whoever needs to follow a game (the announcements, the statistics, the keyboard
+// cursor) listens here instead of working it out from the board's changes. Every handler does
+// nothing by default, so a listener takes only the events it needs.
+
+#include "Combinaison.h"
+
+#include <string_view>
+
+namespace tavrel {
+
+class EvenementsPartie {
+public:
+    virtual ~EvenementsPartie() = default;
+
+    // A new game is set up (by "Nouvelle partie" or a level command): its level and code length.
+    // Row 1 is open.
+    virtual void nouvellePartie(std::string_view /*niveau*/, int /*longueurCode*/) {}
+    // A peg of palette colour `couleur` (0..5) went into hole (ligne, colonne) of the open row,
+    // or that hole was emptied.
+    virtual void pionPose(int /*ligne*/, int /*colonne*/, int /*couleur*/) {}
+    virtual void trouVide(int /*ligne*/, int /*colonne*/) {}
+    // Row `ligne` was filled and scored: its counts ("Bien placés", "Mal placés") are shown.
+    virtual void ligneJugee(int /*ligne*/, const Comptage& /*comptage*/) {}
+    // After a scored row that did not end the game, the next row opens.
+    virtual void ligneOuverte(int /*ligne*/) {}
+    // The game ends, the code shown: won in row `ligne` for `points`, or lost after row 12.
+    // Said before the cue and the message of the end.
+    virtual void partieGagnee(int /*ligne*/, int /*points*/, const Combinaison& /*code*/) {}
+    virtual void partiePerdue(const Combinaison& /*code*/) {}
+    // A win beat the level's record: `nom` is what the champion typed.
+    virtual void recordEtabli(std::string_view /*niveau*/, int /*points*/,
+                              std::string_view /*nom*/) {}
+    // The hint put the solver's row in the empty holes of the open row `ligne`, which now
+    // holds `rangee` (the player's pegs and the proposal's).
+    virtual void propositionPlacee(int /*ligne*/, const Combinaison& /*rangee*/) {}
+};
+
+} // namespace tavrel

@@ -1,0 +1,22 @@
+#include "LecturePlateau.h"
+
+#include "Niveaux.h"
+
+namespace tavrel {
+
+std::optional<Combinaison> RangeeDuPlateau(const Plateau& plateau, int ligne,
+                                           std::string_view niveau) {
+    std::array<PegColor, 6> couleurs{};
+    for (int c = 1; c <= NbColonnes; ++c)
+        couleurs[static_cast<std::size_t>(c - 1)] = plateau.trou(ligne, c).couleur;
+    return CombinaisonDeCouleurs(couleurs, LongueurCode(niveau));
+}
+
+std::optional<Combinaison> CodeDuPlateau(const Plateau& plateau, std::string_view niveau) {
+    std::array<PegColor, 6> couleurs{};
+    for (int k = 1; k <= NbColonnes; ++k)
+        couleurs[static_cast<std::size_t>(k - 1)] = plateau.pionCode(k).couleur;
+    return CombinaisonDeCouleurs(couleurs, LongueurCode(niveau));
+}
+
+} // namespace tavrel

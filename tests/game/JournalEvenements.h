@@ -1,0 +1,70 @@
+#pragma once
+// A listener of a game's events that writes each one down as a line of text, in order:
+// "nouvelle NORMAL 5", "pion 1 2 3", "vide 1 2", "ligne 3 2-1", "ouverte 4", "gagnee 4 90 RVBJN",
+// "perdue RVBJN", "record NORMAL 90 ALPHA", "proposition 2 RVBJN" (codes as initials).
+
+#include "EvenementsPartie.h"
+
+#include <string>
+#include <vector>
+
+namespace tavrel::test {
+
+class JournalEvenements : public EvenementsPartie {
+public:
+    std::vector<std::string> lignes;
+
+    JournalEvenements() = default;
+    // Writes into `journal` instead, each line behind `prefixe`: beside other things recorded.
+    JournalEvenements(std::vector<std::string>& journal, std::string prefixe)
+        : journal_(&journal), prefixe_(std::move(prefixe)) {}
+
+    void nouvellePartie(std::string_view niveau, int longueurCode) override {
+        ecrit("nouvelle " + std::string(niveau) + ' ' + std::to_string(longueurCode));
+    }
+    void pionPose(int ligne, int colonne, int couleur) override {
+        ecrit("pion " + std::to_string(ligne) + ' ' + std::to_string(colonne) + ' ' +
+              std::to_string(couleur));
+    }
+    void trouVide(int ligne, int colonne) override {
+        ecrit("vide " + std::to_string(ligne) + ' ' + std::to_string(colonne));
+    }
+    void ligneJugee(int ligne, const Comptage& c) override {
+        ecrit("ligne " + std::to_string(ligne) + ' ' + std::to_string(c.bienPlaces) + '-' +
+              std::to_string(c.malPlaces));
+    }
+    void ligneOuverte(int ligne) override { ecrit("ouverte " + std::to_string(ligne)); }
+    void partieGagnee(int ligne, int points, const Combinaison& code) override {
+        ecrit("gagnee " + std::to_string(ligne) + ' ' + std::to_string(points) + ' ' +
+              initiales(code));
+    }
+    void partiePerdue(const Combinaison& code) override { ecrit("perdue " + initiales(code)); }
+    void recordEtabli(std::string_view niveau, int points, std::string_view nom) override {
+        ecrit("record " + std::string(niveau) + ' ' + std::to_string(points) + ' ' +
+              std::string(nom));
+    }
+    void propositionPlacee(int ligne, const Combinaison& rangee) override {
+        ecrit("proposition " + std::to_string(ligne) + ' ' + initiales(rangee));
+    }
+
+    // The palette's initials: blanc, jaune, vert, rouge, bleu marine, noir.
+    static std::string initiales(const Combinaison& c) {
+        std::string s;
+        for (int k = 0; k < c.longueur; ++k)
+            s += "BJVRMN"[c.pions[static_cast<std::size_t>(k)] % 6];
+        return s;
+    }
+
+private:
+    void ecrit(const std::string& ligne) {
+        if (journal_)
+            journal_->push_back(prefixe_ + ligne);
+        else
+            lignes.push_back(ligne);
+    }
+
+    std::vector<std::string>* journal_ = nullptr;
+    std::string prefixe_;
+};
+
+} // namespace tavrel::test

@@ -17,9 +17,6 @@ using namespace tavrel;
 namespace {
 
 constexpr QRgb sentinel = 0xFF123456; // never one of the label's colours
-constexpr TColor aqua = 0x00FFFF00;
-constexpr TColor maroon = 0x00000080;
-constexpr TColor black = 0x00000000;
 
 QRgb rgbOf(TColor bgr) {
     return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
@@ -84,9 +81,9 @@ DRLabelPaint champion(const QString& caption) {
     const QSize extent = QFontMetrics(look.font).size(Qt::TextShowMnemonic, caption);
     look.width = extent.width();
     look.height = extent.height();
-    look.fontColor = aqua;
-    look.color = maroon;
-    look.shadowColor = black;
+    look.fontColor = clAqua;
+    look.color = clMaroon;
+    look.shadowColor = clBlack;
     look.deep = 2;
     return look;
 }
@@ -269,15 +266,15 @@ TEST_P(ShadowAndText, FallWhereThePlainTextInkIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShadowAndText,
-    ::testing::Values(LayerCase{"champion", 2, true, true, false, aqua, black},
-                      LayerCase{"one pixel deep", 1, true, true, false, aqua, black},
-                      LayerCase{"transparent", 2, true, true, true, aqua, black},
-                      LayerCase{"system shadow colour", 2, true, true, false, aqua, cl3DDkShadow},
-                      LayerCase{"flat", 2, false, true, false, aqua, black},
-                      LayerCase{"disabled", 2, true, false, false, aqua, black},
-                      LayerCase{"text in the background colour", 2, true, true, false, maroon,
-                                black},
-                      LayerCase{"hidden and transparent", 1, true, true, true, maroon, black}),
+    ::testing::Values(LayerCase{"champion", 2, true, true, false, clAqua, clBlack},
+                      LayerCase{"one pixel deep", 1, true, true, false, clAqua, clBlack},
+                      LayerCase{"transparent", 2, true, true, true, clAqua, clBlack},
+                      LayerCase{"system shadow colour", 2, true, true, false, clAqua, cl3DDkShadow},
+                      LayerCase{"flat", 2, false, true, false, clAqua, clBlack},
+                      LayerCase{"disabled", 2, true, false, false, clAqua, clBlack},
+                      LayerCase{"text in the background colour", 2, true, true, false, clMaroon,
+                                clBlack},
+                      LayerCase{"hidden and transparent", 1, true, true, true, clMaroon, clBlack}),
     [](const auto& info) { return rowName(info); });
 
 TEST(DRLabelPaintTest, HiddenTextStillGetsBackgroundAndFrame) {
@@ -306,7 +303,7 @@ TEST_P(HorizontalAlignment, PlacesTheTextAcrossTheLabel) {
     look.ctl3D = false;
     look.width = 200;
     look.alignment = GetParam().alignment;
-    const InkBox box = inkBox(render(look, look.width, look.height), rgbOf(aqua));
+    const InkBox box = inkBox(render(look, look.width, look.height), rgbOf(clAqua));
     ASSERT_GE(box.right, 0);
     EXPECT_TRUE(GetParam().placed(box, look.width))
         << GetParam().name << ": ink from " << box.left << " to " << box.right;
@@ -330,7 +327,7 @@ TEST(DRLabelPaintTest, BreaksLinesAtWordsToFitTheWidth) {
     look.height = 3 * lineHeight;
     auto lowestInk = [&](int width) {
         look.width = width;
-        return inkBox(render(look, width, look.height), rgbOf(aqua)).bottom;
+        return inkBox(render(look, width, look.height), rgbOf(clAqua)).bottom;
     };
     EXPECT_LT(lowestInk(300), lineHeight);
     EXPECT_GE(lowestInk(QFontMetrics(look.font).horizontalAdvance("ALPHA ") + 2), lineHeight);
@@ -384,7 +381,7 @@ TEST(DRLabelPaintTest, ExpandsTabs) {
     DRLabelPaint look = champion(QStringLiteral("A\tB"));
     look.width = 200;
     look.ctl3D = false;
-    const InkBox box = inkBox(render(look, look.width, look.height), rgbOf(aqua));
+    const InkBox box = inkBox(render(look, look.width, look.height), rgbOf(clAqua));
     // A tab stop lies far beyond the width of the two letters and a space.
     EXPECT_GT(box.right - box.left, QFontMetrics(look.font).horizontalAdvance("A B") + 10);
 }

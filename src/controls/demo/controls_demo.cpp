@@ -18,12 +18,6 @@ using namespace tavrel;
 
 namespace {
 
-constexpr TColor clMaroon = 0x00000080;
-constexpr TColor clYellow = 0x0000FFFF;
-constexpr TColor clOlive = 0x00008080;
-constexpr TColor clTeal = 0x00808000;
-constexpr TColor clAqua = 0x00FFFF00;
-
 struct Command {
     const char* name;
     int left;

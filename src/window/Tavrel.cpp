@@ -1,18 +1,18 @@
 #include "Tavrel.h"
 
 #include "Aide.h"
-#include "AnalyseDialog.h"
 #include "BoitesMessage.h"
 #include "ClavierBloque.h"
 #include "ClavierTavrel.h"
 #include "ColorButton.h"
+#include "DialogueAnalyse.h"
+#include "DialogueStatistiques.h"
 #include "Disposition.h"
 #include "EssaisJoues.h"
 #include "FichierRecords.h"
 #include "FichierStatistiques.h"
 #include "LectureImage.h"
 #include "Souffleur.h"
-#include "StatistiquesDialog.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -198,10 +198,11 @@ void TTavrel::BtAproposClick() {
 }
 
 void TTavrel::montreStatistiques() {
-    StatistiquesDialog boite(carnet_, this);
+    DialogueStatistiques boite(carnet_, this);
     boite.setObjectName(QStringLiteral("Statistiques"));
     boite.montreNiveau(IndexNiveau(jeu_.Niveau));
-    connect(&boite, &StatistiquesDialog::niveauReinitialise, this, [this] { sauveStatistiques(); });
+    connect(&boite, &DialogueStatistiques::niveauReinitialise, this,
+            [this] { sauveStatistiques(); });
     boite.exec();
 }
 
@@ -211,8 +212,8 @@ void TTavrel::montreAnalyse() {
     const EspaceCodes& espace = EspaceDuNiveau(jeu_.Niveau);
     const auto code = CodeDuPlateau(jeu_.plateau(), jeu_.Niveau);
     const bool finie = jeu_.PartieFinie && code.has_value();
-    AnalyseDialog boite(espace, EssaisJoues(jeu_.plateau(), jeu_.Niveau),
-                        code.value_or(Combinaison{}), finie, clavier_->lettres(), this);
+    DialogueAnalyse boite(espace, EssaisJoues(jeu_.plateau(), jeu_.Niveau),
+                          code.value_or(Combinaison{}), finie, clavier_->lettres(), this);
     boite.setObjectName(QStringLiteral("Analyse"));
     boite.exec();
 }

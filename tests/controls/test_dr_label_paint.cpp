@@ -16,7 +16,7 @@ using namespace tavrel;
 
 namespace {
 
-constexpr QRgb sentinel = 0xFF123456; // never one of the label's colours
+constexpr QRgb Sentinel = 0xFF123456; // never one of the label's colours
 
 QRgb rgbOf(TColor bgr) {
     return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
@@ -34,9 +34,9 @@ QFont crispFont(int pixels = 19) {
 
 QImage render(const DRLabelPaint& look, int imageWidth, int imageHeight) {
     QImage img(imageWidth, imageHeight, QImage::Format_RGB32);
-    img.fill(sentinel);
+    img.fill(Sentinel);
     QPainter p(&img);
-    PaintDRLabel(p, look);
+    paintDRLabel(p, look);
     return img;
 }
 
@@ -113,7 +113,7 @@ TEST_P(CaptionCut, KeepsAtMostTheFirst255Characters) {
     QString caption;
     for (int i = 0; i < GetParam().length; ++i)
         caption += QChar(u'a' + i % 26);
-    const QString text = DRLabelText(caption);
+    const QString text = drLabelText(caption);
     EXPECT_EQ(text.size(), GetParam().drawn);
     EXPECT_TRUE(caption.startsWith(text));
 }
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, CaptionCut,
 
 TEST(CaptionCutTest, NeverSplitsACharacterOutsideTheBasicPlane) {
     const QString caption = QString(254, u'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
-    EXPECT_EQ(DRLabelText(caption), QString(254, u'x'));
+    EXPECT_EQ(drLabelText(caption), QString(254, u'x'));
 }
 
 TEST(DRLabelPaintTest, A300CharacterCaptionDrawsLikeItsFirst255) {
@@ -169,17 +169,17 @@ class FrameColours : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(FrameColours, OutlineTheLabelLeavingItsLastColumnAndRowUncovered) {
     const FrameCase c = GetParam();
     QImage img(c.width, c.height, QImage::Format_RGB32);
-    img.fill(sentinel);
+    img.fill(Sentinel);
     {
         QPainter p(&img);
-        PaintDRLabelFrame(p, c.width, c.height, c.border);
+        paintDRLabelFrame(p, c.width, c.height, c.border);
     }
     const int r = c.width - 2, b = c.height - 2;
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
-            QRgb expected = sentinel;
+            QRgb expected = Sentinel;
             if (x > r || y > b)
-                expected = sentinel;
+                expected = Sentinel;
             else if (x == r || y == b)
                 expected = rgbOfSystem(c.second);
             else if (x == 0 || y == 0)
@@ -200,11 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DRLabelPaintTest, BorderNoneDrawsNoFrame) {
     QImage img(30, 10, QImage::Format_RGB32);
-    img.fill(sentinel);
+    img.fill(Sentinel);
     QImage before = img;
     {
         QPainter p(&img);
-        PaintDRLabelFrame(p, 30, 10, DRBorder::boNone);
+        paintDRLabelFrame(p, 30, 10, DRBorder::boNone);
     }
     EXPECT_EQ(img, before);
 }
@@ -249,7 +249,7 @@ TEST_P(ShadowAndText, FallWhereThePlainTextInkIs) {
     int textPixels = 0, shadowPixels = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
-            QRgb expected = sentinel;
+            QRgb expected = Sentinel;
             if (x < look.width && y < look.height) {
                 if (!hidden && inked(ink, x, y))
                     expected = textRgb, ++textPixels;
@@ -358,7 +358,7 @@ TEST_P(AccelChar, DecidesWhatAnAmpersandShows) {
     {
         QPainter p(&drawn);
         look.fontColor = 0x00FFFFFF;
-        PaintDRLabel(p, look);
+        paintDRLabel(p, look);
     }
     const QImage plain =
         inkMask(QString::fromUtf8(c.looksLike), look.font, look.width, look.height, 0);

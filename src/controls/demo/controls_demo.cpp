@@ -25,7 +25,7 @@ struct Command {
     const char* caption;
 };
 
-constexpr Command commands[] = {
+constexpr Command Commands[] = {
     {"BtNouvelle", 488, 48, "Nouvelle partie"},
     {"BtFacile", 488, 80, "Niveau Facile"},
     {"BtNormal", 488, 112, "Niveau Normal"},
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     window.setAutoFillBackground(true);
 
     ColorButton* first = nullptr;
-    for (const Command& c : commands) {
+    for (const Command& c : Commands) {
         ColorButton* b = addCommand(window, c);
         if (!first)
             first = b;

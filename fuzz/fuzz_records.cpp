@@ -26,13 +26,13 @@ void echec(const char* pourquoi) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     const QString chemin = cheminEssai();
     {
         QFile f(chemin);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             echec("cannot write the scratch file");
-        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+        f.write(reinterpret_cast<const char*>(octets), static_cast<qint64>(taille));
     }
 
     tavrel::FichierRecords fichier(chemin);

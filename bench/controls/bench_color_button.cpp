@@ -50,8 +50,8 @@ void BM_PaintCommandButton(benchmark::State& state) {
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
-    static const char* const etats[] = {"up", "down", "focused", "disabled"};
-    state.SetLabel(std::string("Colour button paint (") + etats[state.range(0)] + ")");
+    static const char* const States[] = {"up", "down", "focused", "disabled"};
+    state.SetLabel(std::string("Colour button paint (") + States[state.range(0)] + ")");
 }
 BENCHMARK(BM_PaintCommandButton)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

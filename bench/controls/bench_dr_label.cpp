@@ -35,7 +35,7 @@ void BM_PaintChampionCaption(benchmark::State& state) {
     img.fill(Qt::darkRed);
     for (auto _ : state) {
         QPainter p(&img);
-        PaintDRLabel(p, look);
+        paintDRLabel(p, look);
         p.end();
         benchmark::DoNotOptimize(img.constBits());
     }

@@ -1,5 +1,6 @@
 // The cost of scoring a row and of playing a whole game through the rules.
 
+#include "EffetsMuets.h"
 #include "Jeu.h"
 
 #include <benchmark/benchmark.h>
@@ -10,14 +11,8 @@ namespace {
 
 using namespace tavrel;
 
-class Silence : public Effets {
-    void joueSon(std::string_view, bool) override {}
-    void message(std::string_view) override {}
-    std::string demandeChampion() override { return "BENCH"; }
-};
-
 void TestCouleursParAppel(benchmark::State& state) {
-    Silence s;
+    EffetsMuets s{"BENCH"};
     std::uint64_t graine = 7;
     Jeu jeu(s, [&] { return ++graine; });
     jeu.BtDifficileClick();
@@ -34,7 +29,7 @@ BENCHMARK(TestCouleursParAppel);
 
 // A new game, eleven missed rows and a win in row 12, hole by hole: the longest game there is.
 void PartieEntiere(benchmark::State& state) {
-    Silence s;
+    EffetsMuets s{"BENCH"};
     std::uint64_t graine = 7;
     Jeu jeu(s, [&] { return ++graine; });
     const int niveau = static_cast<int>(state.range(0));

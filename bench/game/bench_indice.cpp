@@ -2,6 +2,7 @@
 // thread: timed through the rules at "DIFFICILE" after 0 to 3 rows, with half the open row
 // filled (the solver's row, the second step, is timed with the solver).
 
+#include "EffetsMuets.h"
 #include "Jeu.h"
 
 #include <benchmark/benchmark.h>
@@ -9,12 +10,6 @@
 namespace {
 
 using namespace tavrel;
-
-struct SansEffets : Effets {
-    void joueSon(std::string_view, bool) override {}
-    void message(std::string_view) override {}
-    std::string demandeChampion() override { return {}; }
-};
 
 // Rows that cannot win: two colours, the first one twice as often.
 void joueLignes(Jeu& jeu, int lignes) {
@@ -24,7 +19,7 @@ void joueLignes(Jeu& jeu, int lignes) {
 }
 
 void PremierIndice(benchmark::State& state) {
-    SansEffets effets;
+    EffetsMuets effets;
     Jeu jeu(effets, [] { return std::uint64_t{20261216}; }); // the same code every game
     jeu.records = {"ERROR", "ERROR", "ERROR", "ERROR", "ERROR", "ERROR"};
     const int lignes = static_cast<int>(state.range(0));

@@ -1,8 +1,8 @@
 // What Joue_Son costs the user-interface thread: the time from the call of a background cue to
 // its return, with no sound server at all and with an output that only takes note.
-#include "SoundBackend.h"
-#include "SoundOutput.h"
-#include "SoundService.h"
+#include "ModuleSon.h"
+#include "ServiceSon.h"
+#include "SortieSon.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -16,63 +16,62 @@ using namespace tavrel;
 
 namespace {
 
-class CountingOutput final : public SoundOutput {
+class SortieQuiCompte final : public SortieSon {
 public:
-    explicit CountingOutput(std::atomic<long>& played) : played_(played) {}
-    bool play(const Wave&, Ended) override {
-        ++played_;
+    explicit SortieQuiCompte(std::atomic<long>& joues) : joues_(joues) {}
+    bool joue(const Onde&, Fin) override {
+        ++joues_;
         return true;
     }
-    void stop() override {}
+    void arrete() override {}
 
 private:
-    std::atomic<long>& played_;
+    std::atomic<long>& joues_;
 };
 
-const char* const kCues[] = {"BONJOUR", "BRAVO", "EXCELLENT", "NIVSUP", "ESSAYEZ"};
+const char* const Sons[] = {"BONJOUR", "BRAVO", "EXCELLENT", "NIVSUP", "ESSAYEZ"};
 
-void runBackgroundCues(benchmark::State& state, SoundService& sons) {
+void joueEnFond(benchmark::State& state, ServiceSon& sons) {
     sons.demarre();
     sons.Joue_Son("BONJOUR", false); // the catalogue reads each image once
     int i = 0;
     for (auto _ : state) {
-        sons.Joue_Son(kCues[i], false);
+        sons.Joue_Son(Sons[i], false);
         i = (i + 1) % 5;
     }
 }
 
 // The real back-end, loaded from the build's module folder (a benchmark program does not sit
 // where the game looks for it).
-SoundOutputFactory moduleDuBuild() {
-    auto backend = std::make_shared<SoundBackend>(QStringList{TAVREL_SOUND_MODULE_DIR});
-    return [backend] { return backend->make(); };
+FabriqueSortie moduleDuBuild() {
+    auto module = std::make_shared<ModuleSon>(QStringList{TAVREL_SOUND_MODULE_DIR});
+    return [module] { return module->cree(); };
 }
 
-constexpr std::chrono::milliseconds MargeAttente(1500);
-
 void BM_BackgroundCueWithNoSoundServer(benchmark::State& state) {
-    QTemporaryDir folder;
-    qputenv("PULSE_SERVER", ("unix:" + folder.filePath("none")).toLocal8Bit());
-    SoundService sons(moduleDuBuild(), MargeAttente);
-    runBackgroundCues(state, sons);
+    QTemporaryDir dossier;
+    qputenv("PULSE_SERVER", ("unix:" + dossier.filePath("none")).toLocal8Bit());
+    ServiceSon sons(moduleDuBuild(), ServiceSon::MargeAttente);
+    joueEnFond(state, sons);
     state.SetLabel("Joue_Son in the background with no sound server: time to return");
 }
 BENCHMARK(BM_BackgroundCueWithNoSoundServer)->Unit(benchmark::kMicrosecond);
 
 void BM_BackgroundCueWithACountingOutput(benchmark::State& state) {
-    std::atomic<long> played{0};
-    SoundService sons([&played] { return std::make_unique<CountingOutput>(played); }, MargeAttente);
-    runBackgroundCues(state, sons);
-    state.counters["played"] = double(played.load());
+    std::atomic<long> joues{0};
+    ServiceSon sons([&joues] { return std::make_unique<SortieQuiCompte>(joues); },
+                    ServiceSon::MargeAttente);
+    joueEnFond(state, sons);
+    state.counters["played"] = double(joues.load());
     state.SetLabel("Joue_Son in the background, counting output: time to return");
 }
 BENCHMARK(BM_BackgroundCueWithACountingOutput)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstCueOfARun(benchmark::State& state) {
-    QTemporaryDir folder;
-    qputenv("PULSE_SERVER", ("unix:" + folder.filePath("none")).toLocal8Bit());
+    QTemporaryDir dossier;
+    qputenv("PULSE_SERVER", ("unix:" + dossier.filePath("none")).toLocal8Bit());
     for (auto _ : state) {
-        SoundService sons(moduleDuBuild(), MargeAttente);
+        ServiceSon sons(moduleDuBuild(), ServiceSon::MargeAttente);
         const auto start = std::chrono::steady_clock::now();
         sons.Joue_Son("BONJOUR", false);
         state.SetIterationTime(

@@ -29,28 +29,30 @@ constexpr int SurfaceMinimale = 128 * 64;
 } // namespace
 
 EcranCalme::EcranCalme() {
-    x_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x_))
+    connexion_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connexion_))
         throw std::runtime_error("no X server on $DISPLAY");
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(x_, &xcb_damage_id);
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(connexion_, &xcb_damage_id);
     if (!ext || !ext->present)
         throw std::runtime_error("the X server has no DAMAGE extension");
     premierEvenementDamage = ext->first_event;
     std::free(xcb_damage_query_version_reply(
-        x_, xcb_damage_query_version(x_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        connexion_,
+        xcb_damage_query_version(connexion_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
-    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
-    xcb_damage_create(x_, xcb_generate_id(x_), racine, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-    xcb_flush(x_);
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(connexion_)).data->root;
+    xcb_damage_create(connexion_, xcb_generate_id(connexion_), racine,
+                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_flush(connexion_);
 }
 
 EcranCalme::~EcranCalme() {
-    xcb_disconnect(x_);
+    xcb_disconnect(connexion_);
 }
 
 bool EcranCalme::dessinAvant(Horloge::time_point jusqua) {
     for (;;) {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(x_)) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(connexion_)) {
             bool dessin = false;
             if ((e->response_type & 0x7F) == premierEvenementDamage + XCB_DAMAGE_NOTIFY) {
                 const auto* d = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
@@ -60,13 +62,13 @@ bool EcranCalme::dessinAvant(Horloge::time_point jusqua) {
             if (dessin)
                 return true;
         }
-        if (xcb_connection_has_error(x_))
+        if (xcb_connection_has_error(connexion_))
             throw std::runtime_error("lost the X server");
         const auto reste =
             std::chrono::duration_cast<std::chrono::milliseconds>(jusqua - Horloge::now());
         if (reste.count() <= 0)
             return false;
-        pollfd p{xcb_get_file_descriptor(x_), POLLIN, 0};
+        pollfd p{xcb_get_file_descriptor(connexion_), POLLIN, 0};
         ::poll(&p, 1, int(reste.count()) + 1);
     }
 }

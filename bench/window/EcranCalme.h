@@ -42,7 +42,7 @@ private:
     // True if some drawing came before `jusqua`.
     bool dessinAvant(Horloge::time_point jusqua);
 
-    xcb_connection_t* x_ = nullptr;
+    xcb_connection_t* connexion_ = nullptr;
 };
 
 // VmHWM of /proc/<pid>/status in KiB, -1 once the process is gone.

@@ -64,13 +64,13 @@ class Lanceur {
 public:
     Lanceur() {
         // The others keep their settings in a scratch folder, kept from run to run.
-        env_.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
-        env_.insert(QStringLiteral("HOME"), config_.path());
+        environnement_.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration_.path());
+        environnement_.insert(QStringLiteral("HOME"), configuration_.path());
     }
 
     Mesure lance(const Programme& prog) {
         QProcess p;
-        p.setProcessEnvironment(env_);
+        p.setProcessEnvironment(environnement_);
         p.setStandardErrorFile(QProcess::nullDevice());
         const auto debut = EcranCalme::Horloge::now();
         p.start(prog.chemin, prog.arguments);
@@ -107,8 +107,8 @@ public:
 
 private:
     EcranCalme ecran_;
-    QTemporaryDir config_;
-    QProcessEnvironment env_ = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir configuration_;
+    QProcessEnvironment environnement_ = QProcessEnvironment::systemEnvironment();
 };
 
 double mediane(std::vector<double> v) {

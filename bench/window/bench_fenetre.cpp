@@ -1,5 +1,6 @@
 // The main window's costs: one full repaint, and one drop that completes a row, up to its
 // repaint. Start-up is timed by bench_demarrage.
+#include "EffetsMuets.h"
 #include "FichierRecords.h"
 #include "Tavrel.h"
 
@@ -14,14 +15,8 @@ using namespace tavrel;
 
 namespace {
 
-struct EffetsMuets : Effets {
-    void joueSon(std::string_view, bool) override {}
-    void message(std::string_view) override {}
-    std::string demandeChampion() override { return "BENCH"; }
-};
-
 struct Banc {
-    EffetsMuets effets;
+    EffetsMuets effets{"BENCH"};
     QTemporaryDir dossier;
     FichierRecords fichier{dossier.filePath(QStringLiteral("TAVREL.INI"))};
     TTavrel fenetre{{effets, fichier, [] { return std::uint64_t(42); }}};

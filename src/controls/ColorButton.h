@@ -81,7 +81,7 @@ private:
     TColor fontColor_ = clWindowText;
     QImage picture_;
     int spacing_ = 2;
-    ButtonStyle style_ = defaultButtonStyle;
+    ButtonStyle style_ = DefaultButtonStyle;
     FaceState faceState_ = FaceState::Up;
     bool returnPressed_ = false; // Return pressed on the button, awaiting its release
     std::vector<std::unique_ptr<QShortcut>> mnemonicKeys_; // the keys of the mnemonic

@@ -29,7 +29,7 @@ struct ColorButtonLook {
     ButtonBevel bevelStyle = ButtonBevel::bbRaised;
     int bevelSize = 2;
     int spacing = 2;
-    ButtonStyle style = defaultButtonStyle;
+    ButtonStyle style = DefaultButtonStyle;
     FaceState faceState = FaceState::Up;
     bool enabled = true;
     bool focused = false;

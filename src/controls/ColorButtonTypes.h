@@ -33,7 +33,7 @@ enum class ButtonStyles : std::uint8_t {
 using ButtonStyle = QFlags<ButtonStyles>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(ButtonStyle)
 
-inline constexpr ButtonStyle defaultButtonStyle{ButtonStyles::bsCenter, ButtonStyles::bsShowFocus,
+inline constexpr ButtonStyle DefaultButtonStyle{ButtonStyles::bsCenter, ButtonStyles::bsShowFocus,
                                                 ButtonStyles::bsShowKey};
 
 // Down while a mouse button or Space holds the button; Disabled while the control is.

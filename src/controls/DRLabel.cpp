@@ -221,7 +221,7 @@ void DRLabel::adjustBounds() {
 
 void DRLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    PaintDRLabel(p, look());
+    paintDRLabel(p, look());
 }
 
 void DRLabel::changeEvent(QEvent* event) {

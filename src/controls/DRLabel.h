@@ -91,8 +91,8 @@ private:
     bool autoSize_ = true;
     bool showAccelChar_ = true;
 
-    TColor hiColor_ = 0x00FF0000; // clBlue
-    TColor loColor_ = 0x00800000; // clNavy
+    TColor hiColor_ = clBlue;
+    TColor loColor_ = clNavy;
     TColor SavedColor = clWindowText;
     bool ctl3D_ = true;
     int deep_ = 1;

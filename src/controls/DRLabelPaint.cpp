@@ -4,7 +4,7 @@
 
 namespace tavrel {
 
-QString DRLabelText(const QString& caption) {
+QString drLabelText(const QString& caption) {
     if (caption.size() <= DRLabelMaxChars)
         return caption;
     int n = DRLabelMaxChars;
@@ -14,7 +14,7 @@ QString DRLabelText(const QString& caption) {
     return caption.left(n);
 }
 
-int DRLabelTextFlags(LabelAlignment alignment, bool showAccelChar) {
+int drLabelTextFlags(LabelAlignment alignment, bool showAccelChar) {
     int flags = Qt::AlignTop | Qt::TextExpandTabs | Qt::TextWordWrap;
     switch (alignment) {
     case LabelAlignment::taLeftJustify:
@@ -33,7 +33,7 @@ int DRLabelTextFlags(LabelAlignment alignment, bool showAccelChar) {
     return flags;
 }
 
-DRFrameColors DRLabelFrameColors(DRBorder border) {
+DRFrameColors drLabelFrameColors(DRBorder border) {
     switch (border) {
     case DRBorder::boSingle:
         return {clWindowFrame, clWindowFrame};
@@ -47,10 +47,10 @@ DRFrameColors DRLabelFrameColors(DRBorder border) {
     return {0, 0};
 }
 
-void PaintDRLabelFrame(QPainter& p, int width, int height, DRBorder border) {
+void paintDRLabelFrame(QPainter& p, int width, int height, DRBorder border) {
     if (border == DRBorder::boNone || width < 2 || height < 2)
         return;
-    const auto [first, second] = DRLabelFrameColors(border);
+    const auto [first, second] = drLabelFrameColors(border);
     const int r = width - 2;  // last column of the frame
     const int b = height - 2; // last row of the frame
     const QColor c1 = resolveColor(first);
@@ -62,14 +62,14 @@ void PaintDRLabelFrame(QPainter& p, int width, int height, DRBorder border) {
     p.fillRect(QRect(0, b, r + 1, 1), c2);
 }
 
-void PaintDRLabelText(QPainter& p, const DRLabelPaint& look) {
+void paintDRLabelText(QPainter& p, const DRLabelPaint& look) {
     // A text in the background colour is hidden: neither it nor its shadow is drawn.
     if (look.fontColor == look.color)
         return;
-    const QString text = DRLabelText(look.caption);
+    const QString text = drLabelText(look.caption);
     if (text.isEmpty())
         return;
-    const int flags = DRLabelTextFlags(look.alignment, look.showAccelChar);
+    const int flags = drLabelTextFlags(look.alignment, look.showAccelChar);
     const QRect client(0, 0, look.width, look.height);
 
     p.save();
@@ -85,12 +85,12 @@ void PaintDRLabelText(QPainter& p, const DRLabelPaint& look) {
     p.restore();
 }
 
-void PaintDRLabel(QPainter& p, const DRLabelPaint& look) {
+void paintDRLabel(QPainter& p, const DRLabelPaint& look) {
     p.setRenderHint(QPainter::Antialiasing, false);
     if (!look.transparent)
         p.fillRect(QRect(0, 0, look.width, look.height), resolveColor(look.color));
-    PaintDRLabelFrame(p, look.width, look.height, look.border);
-    PaintDRLabelText(p, look);
+    paintDRLabelFrame(p, look.width, look.height, look.border);
+    paintDRLabelText(p, look);
 }
 
 } // namespace tavrel

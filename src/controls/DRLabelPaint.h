@@ -42,26 +42,26 @@ struct DRLabelPaint {
 };
 
 // The caption cut to its first DRLabelMaxChars characters (never through a surrogate pair).
-QString DRLabelText(const QString& caption);
+QString drLabelText(const QString& caption);
 
 // Qt text flags for drawing: alignment, top, tabs expanded, word breaking, and "&" marking
 // the accelerator only when showAccelChar is on.
-int DRLabelTextFlags(LabelAlignment alignment, bool showAccelChar);
+int drLabelTextFlags(LabelAlignment alignment, bool showAccelChar);
 
 // First (left and top edges) and second (right and bottom edges) frame colours of a border.
 struct DRFrameColors {
     TColor first;
     TColor second;
 };
-DRFrameColors DRLabelFrameColors(DRBorder border);
+DRFrameColors drLabelFrameColors(DRBorder border);
 
 // One-pixel outline of (0, 0)-(width - 2, height - 2): the last column and row stay outside.
-void PaintDRLabelFrame(QPainter& p, int width, int height, DRBorder border);
+void paintDRLabelFrame(QPainter& p, int width, int height, DRBorder border);
 
 // Shadow (shifted right and down by deep) then text, clipped to the label.
-void PaintDRLabelText(QPainter& p, const DRLabelPaint& look);
+void paintDRLabelText(QPainter& p, const DRLabelPaint& look);
 
 // The whole label: background unless transparent, frame, shadow, text.
-void PaintDRLabel(QPainter& p, const DRLabelPaint& look);
+void paintDRLabel(QPainter& p, const DRLabelPaint& look);
 
 } // namespace tavrel

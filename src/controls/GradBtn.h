@@ -87,8 +87,8 @@ private:
     int btnFrameSize_ = 1;
     TColor txtHiliteClr_ = clBtnHighlight;
     TColor txtShadowClr_ = clBtnShadow;
-    TColor beginColor_ = 0x00800000; // navy
-    TColor endColor_ = 0x00FFFF00;   // aqua
+    TColor beginColor_ = clNavy;
+    TColor endColor_ = clAqua;
     bool swapColors_ = true;
     GradientStyle gradientStyle_ = GradientStyle::gsVertCenter;
     TextStyle textStyle_ = TextStyle::tsRaised;
@@ -96,7 +96,7 @@ private:
     bool raised_ = true;
     QImage face_;
     Preset presets_ = Preset::None;
-    TColor fontColor_ = 0x00000000; // black
+    TColor fontColor_ = clBlack;
 };
 
 } // namespace tavrel

@@ -14,7 +14,7 @@ using enum TextStyle;
 using enum ShadeType;
 
 // In the order of Preset.
-constexpr std::array<PresetValues, 5> presetTable{{
+constexpr std::array<PresetValues, 5> PresetTable{{
     {0x00800000, 0x00FFFF00, "MS Sans Serif", 8, 0x00000000, false, gsVertCenter, tsRaised, stLight,
      clBtnHighlight, clBtnShadow, clBtnHighlight, clBtnShadow},
     {0x0000FFFF, 0x00008080, "Arial", 10, 0x0000BBBB, true, gsVertical, tsRaised, stHeavy,
@@ -31,7 +31,7 @@ constexpr std::array<PresetValues, 5> presetTable{{
 
 const PresetValues* presetValues(Preset p) {
     const auto index = std::size_t(p);
-    return index < presetTable.size() ? &presetTable[index] : nullptr;
+    return index < PresetTable.size() ? &PresetTable[index] : nullptr;
 }
 
 int pointsToPixels(int points) {

@@ -13,7 +13,7 @@ struct SystemEntry {
 };
 
 // The desktop colour-scheme indices the program uses, mapped onto the Qt palette.
-constexpr SystemEntry systemTable[] = {
+constexpr SystemEntry SystemTable[] = {
     {0x06, QPalette::Shadow},     // window frame
     {0x08, QPalette::WindowText}, // window text
     {0x0D, QPalette::Highlight},  // highlight
@@ -34,7 +34,7 @@ QColor resolveColor(TColor c) {
     const QPalette palette = QApplication::palette();
     if (index == 0x11) // grey text
         return palette.color(QPalette::Disabled, QPalette::WindowText);
-    for (const auto& e : systemTable)
+    for (const auto& e : SystemTable)
         if (e.index == index)
             return palette.color(QPalette::Active, e.role);
     return palette.color(QPalette::Active, QPalette::Window);

@@ -2,24 +2,14 @@
 // Colours as the controls take them: 0x00BBGGRR, or 0x80000000 + an index into the desktop's
 // colour scheme, resolved through one table onto the Qt palette.
 
+// The colour type and its named values are the rules' own (TColor is PegColor), shared as one
+// header that needs no Qt: the controls take the values, not the rules, so they neither link the
+// game's library nor see its other headers.
+#include "../game/Couleurs.h"
+
 #include <QColor>
-#include <cstdint>
 
 namespace tavrel {
-
-using TColor = std::uint32_t;
-
-inline constexpr TColor clScrollBar = 0x80000000;
-inline constexpr TColor clHighlight = 0x8000000D;
-inline constexpr TColor clWindowFrame = 0x80000006;
-inline constexpr TColor clWindowText = 0x80000008;
-inline constexpr TColor clBtnFace = 0x8000000F;
-inline constexpr TColor clBtnShadow = 0x80000010;
-inline constexpr TColor clGrayText = 0x80000011;
-inline constexpr TColor clBtnText = 0x80000012;
-inline constexpr TColor clBtnHighlight = 0x80000014;
-inline constexpr TColor cl3DDkShadow = 0x80000015;
-inline constexpr TColor cl3DLight = 0x80000016;
 
 inline constexpr bool isSystemColor(TColor c) {
     return (c & 0xFF000000u) == 0x80000000u;

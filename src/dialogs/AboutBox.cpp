@@ -1,9 +1,9 @@
 #include "AboutBox.h"
 
-#include "AboutBoxPanneau.h"
 #include "Aide.h"
 #include "DialogueStandard.h"
 #include "Fonts.h"
+#include "PanneauAPropos.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 #pragma once
-// Colours of the board as 0x00BBGGRR values, and the six palette colours in draw order.
+// Colours as 0x00BBGGRR values, for the board and the drawn controls alike, and the six
+// palette colours in draw order. No Qt here: the rules include it as well.
 
 #include <array>
 #include <cstdint>
@@ -7,6 +8,7 @@
 namespace tavrel {
 
 using PegColor = std::uint32_t;
+using TColor = PegColor; // the controls' name for the same colour
 
 inline constexpr PegColor clWhite = 0x00FFFFFF;
 inline constexpr PegColor clYellow = 0x0000FFFF;
@@ -21,6 +23,20 @@ inline constexpr PegColor clLime = 0x0000FF00;
 inline constexpr PegColor clAqua = 0x00FFFF00;
 inline constexpr PegColor clOlive = 0x00008080;
 inline constexpr PegColor clBlue = 0x00FF0000;
+
+// The desktop's colours (0x80 in the top byte, an entry of its colour scheme below), which the
+// controls resolve through the application's palette.
+inline constexpr TColor clScrollBar = 0x80000000;
+inline constexpr TColor clHighlight = 0x8000000D;
+inline constexpr TColor clWindowFrame = 0x80000006;
+inline constexpr TColor clWindowText = 0x80000008;
+inline constexpr TColor clBtnFace = 0x8000000F;
+inline constexpr TColor clBtnShadow = 0x80000010;
+inline constexpr TColor clGrayText = 0x80000011;
+inline constexpr TColor clBtnText = 0x80000012;
+inline constexpr TColor clBtnHighlight = 0x80000014;
+inline constexpr TColor cl3DDkShadow = 0x80000015;
+inline constexpr TColor cl3DLight = 0x80000016;
 
 // Index = the value drawn for the secret code = the palette peg Coul<index+1>.
 inline constexpr std::array<PegColor, 6> Palette{clWhite, clYellow, clGreen,

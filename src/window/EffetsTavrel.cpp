@@ -1,8 +1,8 @@
 #include "EffetsTavrel.h"
 
 #include "BoitesMessage.h"
-#include "ChampionDialog.h"
-#include "SoundService.h"
+#include "Champion.h"
+#include "ServiceSon.h"
 
 namespace tavrel {
 
@@ -14,7 +14,7 @@ QString texte(std::string_view s) {
 
 } // namespace
 
-EffetsTavrel::EffetsTavrel(SoundService& son) : son_(son) {}
+EffetsTavrel::EffetsTavrel(ServiceSon& son) : son_(son) {}
 
 void EffetsTavrel::joueSon(std::string_view nom, bool attendre) {
     son_.Joue_Son(texte(nom), attendre);

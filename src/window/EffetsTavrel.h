@@ -6,12 +6,12 @@
 
 namespace tavrel {
 
-class SoundService;
+class ServiceSon;
 class TChampion;
 
 class EffetsTavrel : public Effets {
 public:
-    explicit EffetsTavrel(SoundService& son);
+    explicit EffetsTavrel(ServiceSon& son);
 
     // The champion dialog is created after the main window.
     void setChampion(TChampion* dialogue) { champion_ = dialogue; }
@@ -21,7 +21,7 @@ public:
     std::string demandeChampion() override;
 
 private:
-    SoundService& son_;
+    ServiceSon& son_;
     TChampion* champion_ = nullptr;
 };
 

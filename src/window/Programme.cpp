@@ -23,7 +23,7 @@ Programme::Programme(const QString& cheminRecords)
     QObject::connect(
         &fenetre_, &TTavrel::premiereImage, &fenetre_, [this] { creeDialogues(); },
         Qt::QueuedConnection);
-    QObject::connect(&fenetre_, &TTavrel::premiereImage, &son_, &SoundService::demarre,
+    QObject::connect(&fenetre_, &TTavrel::premiereImage, &son_, &ServiceSon::demarre,
                      Qt::QueuedConnection);
 }
 

@@ -5,10 +5,10 @@
 
 #include "AboutBox.h"
 #include "Aide.h"
-#include "ChampionDialog.h"
+#include "Champion.h"
 #include "EffetsTavrel.h"
 #include "FichierRecords.h"
-#include "SoundService.h"
+#include "ServiceSon.h"
 #include "Tavrel.h"
 
 #include <QString>
@@ -36,7 +36,7 @@ public:
     bool dialoguesCrees() const { return apropos_ != nullptr; }
 
 private:
-    SoundService son_;
+    ServiceSon son_;
     EffetsTavrel effets_;
     FichierRecords fichier_;
     Aide aide_;

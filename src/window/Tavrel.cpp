@@ -1,10 +1,11 @@
 #include "Tavrel.h"
 
 #include "Aide.h"
-#include "AnalyseDialog.h"
 #include "Annonces.h"
 #include "BoitesMessage.h"
 #include "ColorButton.h"
+#include "DialogueAnalyse.h"
+#include "DialogueStatistiques.h"
 #include "Disposition.h"
 #include "FichierRecords.h"
 #include "FichierStatistiques.h"
@@ -13,7 +14,6 @@
 #include "GradBtn.h"
 #include "LecturePlateau.h"
 #include "Souffleur.h"
-#include "StatistiquesDialog.h"
 #include "Surcouche.h"
 #include "SystemColors.h"
 
@@ -207,10 +207,11 @@ void TTavrel::BtAproposClick() {
 }
 
 void TTavrel::montreStatistiques() {
-    StatistiquesDialog boite(carnet_, this);
+    DialogueStatistiques boite(carnet_, this);
     boite.setObjectName(QStringLiteral("Statistiques"));
     boite.montreNiveau(IndexNiveau(jeu_.Niveau));
-    connect(&boite, &StatistiquesDialog::niveauReinitialise, this, [this] { sauveStatistiques(); });
+    connect(&boite, &DialogueStatistiques::niveauReinitialise, this,
+            [this] { sauveStatistiques(); });
     boite.exec();
 }
 
@@ -220,8 +221,8 @@ void TTavrel::montreAnalyse() {
     const EspaceCodes& espace = EspaceDuNiveau(jeu_.Niveau);
     const auto code = CodeDuPlateau(jeu_.plateau(), jeu_.Niveau);
     const bool finie = jeu_.PartieFinie && code.has_value();
-    AnalyseDialog boite(espace, jeu_.essais(), code.value_or(Combinaison{}), finie,
-                        options_.lettres, this);
+    DialogueAnalyse boite(espace, jeu_.essais(), code.value_or(Combinaison{}), finie,
+                          options_.lettres, this);
     boite.setObjectName(QStringLiteral("Analyse"));
     boite.exec();
 }

@@ -74,22 +74,22 @@ void PrintTo(const ShadeCase& c, std::ostream* os) {
     *os << "rgb(" << c.in.r << "," << c.in.g << "," << c.in.b << ")";
 }
 
-constexpr Rgb background{1, 2, 3};
-constexpr Rgb topShade{200, 100, 50};
-constexpr Rgb bottomShade{20, 40, 80};
+constexpr Rgb Background{1, 2, 3};
+constexpr Rgb TopShade{200, 100, 50};
+constexpr Rgb BottomShade{20, 40, 80};
 
 // What one pixel should be, from the ring it lies in: the right column and the bottom row of
 // a ring take the bottom colour, the rest of the ring the top colour.
 QColor expectedPixel(const BevelCase& c, int x, int y) {
     const TRect& r = c.r;
     if (x < r.Left || y < r.Top || x >= r.Right || y >= r.Bottom)
-        return rgb(background);
+        return rgb(Background);
     const int ring = std::min({x - r.Left, y - r.Top, r.Right - 1 - x, r.Bottom - 1 - y});
     if (ring >= c.n)
-        return rgb(background);
+        return rgb(Background);
     if (x == r.Right - 1 - ring || y == r.Bottom - 1 - ring)
-        return rgb(bottomShade);
-    return rgb(topShade);
+        return rgb(BottomShade);
+    return rgb(TopShade);
 }
 
 class DrawBevelRings : public ::testing::TestWithParam<BevelCase> {};
@@ -97,11 +97,11 @@ class DrawBevelRings : public ::testing::TestWithParam<BevelCase> {};
 TEST_P(DrawBevelRings, PaintTopLeftAndBottomRightShadesAndShrinkTheRect) {
     const BevelCase c = GetParam();
     QImage image(16, 14, QImage::Format_RGB32);
-    image.fill(rgb(background));
+    image.fill(rgb(Background));
     TRect R = c.r;
     {
         QPainter p(&image);
-        DrawBevel(p, R, bgr(topShade), bgr(bottomShade), c.n);
+        DrawBevel(p, R, bgr(TopShade), bgr(BottomShade), c.n);
     }
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -128,8 +128,8 @@ TEST_P(NoFocusFrame, IsDrawnUnlessFocusedEnabledAndShowingFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoFocusFrame,
-                         ::testing::Values(NoFocusCase{false, true, defaultButtonStyle},
-                                           NoFocusCase{true, false, defaultButtonStyle},
+                         ::testing::Values(NoFocusCase{false, true, DefaultButtonStyle},
+                                           NoFocusCase{true, false, DefaultButtonStyle},
                                            NoFocusCase{true, true,
                                                        ButtonStyle(ButtonStyles::bsCenter)}));
 
@@ -256,16 +256,16 @@ TEST_P(MnemonicUnderline, LiesOnTheRowBelowTheCellUnderTheCharacterAfterTheAmper
     }
 }
 
-const ButtonStyle showKey = defaultButtonStyle;
+const ButtonStyle ShowKey = DefaultButtonStyle;
 const ButtonStyle hideKey{ButtonStyles::bsCenter, ButtonStyles::bsShowFocus};
 
 INSTANTIATE_TEST_SUITE_P(
     Captions, MnemonicUnderline,
-    ::testing::Values(UnderlineCase{"&Aide", "", "A", showKey},
-                      UnderlineCase{"Qui&tter", "Qui", "Quit", showKey},
-                      UnderlineCase{"A&&b", "A", "A&", showKey}, // the second "&" is underlined
-                      UnderlineCase{"Aide&", "Aide", "Aide", showKey}, // nothing to underline
-                      UnderlineCase{"Aide", "", "", showKey},
+    ::testing::Values(UnderlineCase{"&Aide", "", "A", ShowKey},
+                      UnderlineCase{"Qui&tter", "Qui", "Quit", ShowKey},
+                      UnderlineCase{"A&&b", "A", "A&", ShowKey}, // the second "&" is underlined
+                      UnderlineCase{"Aide&", "Aide", "Aide", ShowKey}, // nothing to underline
+                      UnderlineCase{"Aide", "", "", ShowKey},
                       UnderlineCase{"&Aide", "", "", hideKey}));
 
 struct OriginCase {

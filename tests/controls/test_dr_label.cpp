@@ -18,12 +18,6 @@ using namespace tavrel;
 
 namespace {
 
-constexpr TColor aqua = 0x00FFFF00;
-constexpr TColor maroon = 0x00000080;
-constexpr TColor teal = 0x00808000;
-constexpr TColor green = 0x00008000;
-constexpr TColor windowText = 0x80000008;
-
 // A shown window holding one label, counting the label's paints.
 class LabelFixture : public ::testing::Test, public QObject {
 protected:
@@ -155,9 +149,9 @@ TEST_P(Setters, RepaintOnlyWhenTheValueChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Properties, Setters,
     ::testing::Values(SetterCase{"HiColor", [](DRLabel& l) { l.setHiColor(0x00FF0000); },
-                                 [](DRLabel& l) { l.setHiColor(teal); }},
+                                 [](DRLabel& l) { l.setHiColor(clTeal); }},
                       SetterCase{"LoColor", [](DRLabel& l) { l.setLoColor(0x00800000); },
-                                 [](DRLabel& l) { l.setLoColor(maroon); }},
+                                 [](DRLabel& l) { l.setLoColor(clMaroon); }},
                       SetterCase{"Border", [](DRLabel& l) { l.setBorder(DRBorder::boNone); },
                                  [](DRLabel& l) { l.setBorder(DRBorder::boRaised); }},
                       SetterCase{"Ctl3D", [](DRLabel& l) { l.setCtl3D(true); },
@@ -172,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](DRLabel& l) { l.setDeep(2); }},
                       SetterCase{"Deep out of range", [](DRLabel& l) { l.setDeep(3); },
                                  [](DRLabel& l) { l.setDeep(2); }},
-                      SetterCase{"FontColor", [](DRLabel& l) { l.setFontColor(windowText); },
-                                 [](DRLabel& l) { l.setFontColor(aqua); }},
+                      SetterCase{"FontColor", [](DRLabel& l) { l.setFontColor(clWindowText); },
+                                 [](DRLabel& l) { l.setFontColor(clAqua); }},
                       SetterCase{"Transparent", [](DRLabel& l) { l.setTransparent(false); },
                                  [](DRLabel& l) { l.setTransparent(true); }},
                       SetterCase{"Enabled", [](DRLabel& l) { l.setEnabled(true); },
@@ -227,19 +221,20 @@ SavedColourStep mode(DRBlink m, TColor after) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, SavedColour,
-    ::testing::Values(
-        SavedColourCase{
-            "blink then none restores the colour blinking began with",
-            {font(aqua), mode(DRBlink::blBlink, aqua), font(green), mode(DRBlink::blNone, aqua)}},
-        SavedColourCase{
-            "hilo takes the colour remembered at construction",
-            {font(aqua), mode(DRBlink::blHiLo, windowText), mode(DRBlink::blNone, windowText)}},
-        SavedColourCase{"hilo after blink takes the colour blinking began with",
-                        {font(aqua), mode(DRBlink::blBlink, aqua), font(green),
-                         mode(DRBlink::blHiLo, aqua), font(teal), mode(DRBlink::blNone, aqua)}},
-        SavedColourCase{"blink after hilo remembers the colour of the moment",
-                        {mode(DRBlink::blHiLo, windowText), font(green),
-                         mode(DRBlink::blBlink, green), font(teal), mode(DRBlink::blNone, green)}}),
+    ::testing::Values(SavedColourCase{"blink then none restores the colour blinking began with",
+                                      {font(clAqua), mode(DRBlink::blBlink, clAqua), font(clGreen),
+                                       mode(DRBlink::blNone, clAqua)}},
+                      SavedColourCase{"hilo takes the colour remembered at construction",
+                                      {font(clAqua), mode(DRBlink::blHiLo, clWindowText),
+                                       mode(DRBlink::blNone, clWindowText)}},
+                      SavedColourCase{"hilo after blink takes the colour blinking began with",
+                                      {font(clAqua), mode(DRBlink::blBlink, clAqua), font(clGreen),
+                                       mode(DRBlink::blHiLo, clAqua), font(clTeal),
+                                       mode(DRBlink::blNone, clAqua)}},
+                      SavedColourCase{"blink after hilo remembers the colour of the moment",
+                                      {mode(DRBlink::blHiLo, clWindowText), font(clGreen),
+                                       mode(DRBlink::blBlink, clGreen), font(clTeal),
+                                       mode(DRBlink::blNone, clGreen)}}),
     [](const auto& info) {
         std::string n = info.param.name;
         std::replace(n.begin(), n.end(), ' ', '_');
@@ -261,9 +256,9 @@ class BlinkTicks : public LabelFixture, public ::testing::WithParamInterface<Tic
 
 TEST_P(BlinkTicks, AlternateTheFontColour) {
     const TickCase c = GetParam();
-    label->setColor(maroon);
-    label->setHiColor(teal);
-    label->setLoColor(green);
+    label->setColor(clMaroon);
+    label->setHiColor(clTeal);
+    label->setLoColor(clGreen);
     label->setBlinkInterval(10);
     label->setFontColor(c.font);
     QSignalSpy spy(label, &DRLabel::fontColorChanged);
@@ -279,33 +274,34 @@ TEST_P(BlinkTicks, AlternateTheFontColour) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, BlinkTicks,
     ::testing::Values(
-        TickCase{"blink_vanishes_first", DRBlink::blBlink, aqua, {maroon, aqua, maroon, aqua}},
-        TickCase{"hilo_starts_high", DRBlink::blHiLo, aqua, {teal, green, teal, green}}));
+        TickCase{
+            "blink_vanishes_first", DRBlink::blBlink, clAqua, {clMaroon, clAqua, clMaroon, clAqua}},
+        TickCase{"hilo_starts_high", DRBlink::blHiLo, clAqua, {clTeal, clGreen, clTeal, clGreen}}));
 
 TEST_F(LabelFixture, HiLoStartingOnTheHighColourGoesLowFirst) {
     // SavedColor, remembered at construction, is the colour the mode change gives.
     auto fresh = std::make_unique<QWidget>();
     auto* l = new DRLabel(fresh.get());
-    l->setHiColor(windowText);
-    l->setLoColor(green);
+    l->setHiColor(clWindowText);
+    l->setLoColor(clGreen);
     l->setBlinkInterval(10);
     QSignalSpy spy(l, &DRLabel::fontColorChanged);
     l->setBlink(DRBlink::blHiLo);
     ASSERT_TRUE(waitFor(spy, 2));
-    EXPECT_EQ(colours(spy).at(0), green);
-    EXPECT_EQ(colours(spy).at(1), windowText);
+    EXPECT_EQ(colours(spy).at(0), clGreen);
+    EXPECT_EQ(colours(spy).at(1), clWindowText);
 }
 
 TEST_F(LabelFixture, BlinkBackToNoneStopsTheTicksAndShowsTheText) {
-    label->setColor(maroon);
-    label->setFontColor(aqua);
+    label->setColor(clMaroon);
+    label->setFontColor(clAqua);
     label->setBlinkInterval(10);
     label->setBlink(DRBlink::blBlink);
     QSignalSpy spy(label, &DRLabel::fontColorChanged);
     ASSERT_TRUE(waitFor(spy, 1));
     label->setBlink(DRBlink::blNone);
     EXPECT_FALSE(label->blinkTimerEnabled());
-    EXPECT_EQ(label->fontColor(), aqua);
+    EXPECT_EQ(label->fontColor(), clAqua);
     spy.clear();
     ASSERT_TRUE(waitForThreeTicksOfAWitness());
     EXPECT_EQ(spy.count(), 0);
@@ -321,8 +317,8 @@ void PrintTo(const IdleIntervalCase& c, std::ostream* os) {
 class IdleInterval : public LabelFixture, public ::testing::WithParamInterface<IdleIntervalCase> {};
 
 TEST_P(IdleInterval, LeavesAnEnabledTimerThatNeverTicks) {
-    label->setColor(maroon);
-    label->setFontColor(aqua);
+    label->setColor(clMaroon);
+    label->setFontColor(clAqua);
     label->setBlinkInterval(GetParam().interval);
     QSignalSpy spy(label, &DRLabel::fontColorChanged);
     label->setBlink(DRBlink::blBlink);
@@ -408,18 +404,18 @@ TEST_F(LabelFixture, BackgroundFollowsTheParentUntilSet) {
     pal.setColor(host->backgroundRole(), QColor(128, 0, 0));
     host->setPalette(pal);
     EXPECT_TRUE(label->parentColor());
-    EXPECT_EQ(label->color(), maroon);
-    label->setColor(teal);
+    EXPECT_EQ(label->color(), clMaroon);
+    label->setColor(clTeal);
     EXPECT_FALSE(label->parentColor());
-    EXPECT_EQ(label->color(), teal);
+    EXPECT_EQ(label->color(), clTeal);
 }
 
 TEST_F(LabelFixture, DisabledLabelShowsGreyTextOverItsShadow) {
     QFont f = vclFont("Times New Roman", 19);
     f.setStyleStrategy(QFont::NoAntialias);
     label->setFont(f);
-    label->setColor(maroon);
-    label->setFontColor(aqua);
+    label->setColor(clMaroon);
+    label->setFontColor(clAqua);
     label->setShadowColor(0x00000000);
     label->setDeep(2);
     label->setCaption(QStringLiteral("ALPHA"));
@@ -441,8 +437,8 @@ TEST_F(LabelFixture, DisabledLabelShowsGreyTextOverItsShadow) {
 TEST_F(LabelFixture, LabelInADisabledParentKeepsItsOwnTextColour) {
     auto* panel = new QWidget(host.get());
     label->setParent(panel);
-    label->setColor(maroon);
-    label->setFontColor(aqua);
+    label->setColor(clMaroon);
+    label->setFontColor(clAqua);
     label->setCaption(QStringLiteral("ALPHA"));
     const QImage enabled = label->grab().toImage();
     panel->setEnabled(false);
@@ -459,7 +455,7 @@ TEST_F(LabelFixture, TransparentLabelLetsTheParentShowThrough) {
     host->setAutoFillBackground(true);
     label->setAutoSize(false);
     label->resize(40, 20);
-    label->setColor(maroon);
+    label->setColor(clMaroon);
     label->setCaption(QString());
     showAndSettle();
     auto corner = [&] {

@@ -16,10 +16,7 @@ using namespace tavrel;
 
 namespace {
 
-constexpr QRgb sentinel = 0xFF123456; // never one of the label's colours
-constexpr TColor aqua = 0x00FFFF00;
-constexpr TColor maroon = 0x00000080;
-constexpr TColor black = 0x00000000;
+constexpr QRgb Sentinel = 0xFF123456; // never one of the label's colours
 
 QRgb rgbOf(TColor bgr) {
     return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
@@ -37,9 +34,9 @@ QFont crispFont(int pixels = 19) {
 
 QImage render(const DRLabelPaint& look, int imageWidth, int imageHeight) {
     QImage img(imageWidth, imageHeight, QImage::Format_RGB32);
-    img.fill(sentinel);
+    img.fill(Sentinel);
     QPainter p(&img);
-    PaintDRLabel(p, look);
+    paintDRLabel(p, look);
     return img;
 }
 
@@ -84,9 +81,9 @@ DRLabelPaint champion(const QString& caption) {
     const QSize extent = QFontMetrics(look.font).size(Qt::TextShowMnemonic, caption);
     look.width = extent.width();
     look.height = extent.height();
-    look.fontColor = aqua;
-    look.color = maroon;
-    look.shadowColor = black;
+    look.fontColor = clAqua;
+    look.color = clMaroon;
+    look.shadowColor = clBlack;
     look.deep = 2;
     return look;
 }
@@ -116,7 +113,7 @@ TEST_P(CaptionCut, KeepsAtMostTheFirst255Characters) {
     QString caption;
     for (int i = 0; i < GetParam().length; ++i)
         caption += QChar(u'a' + i % 26);
-    const QString text = DRLabelText(caption);
+    const QString text = drLabelText(caption);
     EXPECT_EQ(text.size(), GetParam().drawn);
     EXPECT_TRUE(caption.startsWith(text));
 }
@@ -128,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, CaptionCut,
 
 TEST(CaptionCutTest, NeverSplitsACharacterOutsideTheBasicPlane) {
     const QString caption = QString(254, u'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
-    EXPECT_EQ(DRLabelText(caption), QString(254, u'x'));
+    EXPECT_EQ(drLabelText(caption), QString(254, u'x'));
 }
 
 TEST(DRLabelPaintTest, A300CharacterCaptionDrawsLikeItsFirst255) {
@@ -172,17 +169,17 @@ class FrameColours : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(FrameColours, OutlineTheLabelLeavingItsLastColumnAndRowUncovered) {
     const FrameCase c = GetParam();
     QImage img(c.width, c.height, QImage::Format_RGB32);
-    img.fill(sentinel);
+    img.fill(Sentinel);
     {
         QPainter p(&img);
-        PaintDRLabelFrame(p, c.width, c.height, c.border);
+        paintDRLabelFrame(p, c.width, c.height, c.border);
     }
     const int r = c.width - 2, b = c.height - 2;
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
-            QRgb expected = sentinel;
+            QRgb expected = Sentinel;
             if (x > r || y > b)
-                expected = sentinel;
+                expected = Sentinel;
             else if (x == r || y == b)
                 expected = rgbOfSystem(c.second);
             else if (x == 0 || y == 0)
@@ -203,11 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DRLabelPaintTest, BorderNoneDrawsNoFrame) {
     QImage img(30, 10, QImage::Format_RGB32);
-    img.fill(sentinel);
+    img.fill(Sentinel);
     QImage before = img;
     {
         QPainter p(&img);
-        PaintDRLabelFrame(p, 30, 10, DRBorder::boNone);
+        paintDRLabelFrame(p, 30, 10, DRBorder::boNone);
     }
     EXPECT_EQ(img, before);
 }
@@ -252,7 +249,7 @@ TEST_P(ShadowAndText, FallWhereThePlainTextInkIs) {
     int textPixels = 0, shadowPixels = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
-            QRgb expected = sentinel;
+            QRgb expected = Sentinel;
             if (x < look.width && y < look.height) {
                 if (!hidden && inked(ink, x, y))
                     expected = textRgb, ++textPixels;
@@ -269,15 +266,15 @@ TEST_P(ShadowAndText, FallWhereThePlainTextInkIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShadowAndText,
-    ::testing::Values(LayerCase{"champion", 2, true, true, false, aqua, black},
-                      LayerCase{"one pixel deep", 1, true, true, false, aqua, black},
-                      LayerCase{"transparent", 2, true, true, true, aqua, black},
-                      LayerCase{"system shadow colour", 2, true, true, false, aqua, cl3DDkShadow},
-                      LayerCase{"flat", 2, false, true, false, aqua, black},
-                      LayerCase{"disabled", 2, true, false, false, aqua, black},
-                      LayerCase{"text in the background colour", 2, true, true, false, maroon,
-                                black},
-                      LayerCase{"hidden and transparent", 1, true, true, true, maroon, black}),
+    ::testing::Values(LayerCase{"champion", 2, true, true, false, clAqua, clBlack},
+                      LayerCase{"one pixel deep", 1, true, true, false, clAqua, clBlack},
+                      LayerCase{"transparent", 2, true, true, true, clAqua, clBlack},
+                      LayerCase{"system shadow colour", 2, true, true, false, clAqua, cl3DDkShadow},
+                      LayerCase{"flat", 2, false, true, false, clAqua, clBlack},
+                      LayerCase{"disabled", 2, true, false, false, clAqua, clBlack},
+                      LayerCase{"text in the background colour", 2, true, true, false, clMaroon,
+                                clBlack},
+                      LayerCase{"hidden and transparent", 1, true, true, true, clMaroon, clBlack}),
     [](const auto& info) { return rowName(info); });
 
 TEST(DRLabelPaintTest, HiddenTextStillGetsBackgroundAndFrame) {
@@ -306,7 +303,7 @@ TEST_P(HorizontalAlignment, PlacesTheTextAcrossTheLabel) {
     look.ctl3D = false;
     look.width = 200;
     look.alignment = GetParam().alignment;
-    const InkBox box = inkBox(render(look, look.width, look.height), rgbOf(aqua));
+    const InkBox box = inkBox(render(look, look.width, look.height), rgbOf(clAqua));
     ASSERT_GE(box.right, 0);
     EXPECT_TRUE(GetParam().placed(box, look.width))
         << GetParam().name << ": ink from " << box.left << " to " << box.right;
@@ -330,7 +327,7 @@ TEST(DRLabelPaintTest, BreaksLinesAtWordsToFitTheWidth) {
     look.height = 3 * lineHeight;
     auto lowestInk = [&](int width) {
         look.width = width;
-        return inkBox(render(look, width, look.height), rgbOf(aqua)).bottom;
+        return inkBox(render(look, width, look.height), rgbOf(clAqua)).bottom;
     };
     EXPECT_LT(lowestInk(300), lineHeight);
     EXPECT_GE(lowestInk(QFontMetrics(look.font).horizontalAdvance("ALPHA ") + 2), lineHeight);
@@ -361,7 +358,7 @@ TEST_P(AccelChar, DecidesWhatAnAmpersandShows) {
     {
         QPainter p(&drawn);
         look.fontColor = 0x00FFFFFF;
-        PaintDRLabel(p, look);
+        paintDRLabel(p, look);
     }
     const QImage plain =
         inkMask(QString::fromUtf8(c.looksLike), look.font, look.width, look.height, 0);
@@ -384,7 +381,7 @@ TEST(DRLabelPaintTest, ExpandsTabs) {
     DRLabelPaint look = champion(QStringLiteral("A\tB"));
     look.width = 200;
     look.ctl3D = false;
-    const InkBox box = inkBox(render(look, look.width, look.height), rgbOf(aqua));
+    const InkBox box = inkBox(render(look, look.width, look.height), rgbOf(clAqua));
     // A tab stop lies far beyond the width of the two letters and a space.
     EXPECT_GT(box.right - box.left, QFontMetrics(look.font).horizontalAdvance("A B") + 10);
 }

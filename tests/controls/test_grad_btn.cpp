@@ -15,15 +15,13 @@ using namespace tavrel;
 
 namespace {
 
-constexpr TColor Yellow = 0x0000FFFF, Olive = 0x00008080;
-
 // The main window's About button.
 std::unique_ptr<GradBtn> aboutButton() {
     auto b = std::make_unique<GradBtn>();
     b->resize(201, 25);
     b->setCaption(QStringLiteral("A propos de Tavrel"));
-    b->setBeginColor(Yellow);
-    b->setEndColor(Olive);
+    b->setBeginColor(clYellow);
+    b->setEndColor(clOlive);
     b->setGradientStyle(GradientStyle::gsVertical);
     b->setTextStyle(TextStyle::tsRaised);
     b->setTextShadeType(ShadeType::stHeavy);
@@ -142,15 +140,15 @@ TEST(GradBtn, LeftClickFiresWhileStillHeldThenReleases) {
     });
     QTest::mousePress(b.get(), Qt::LeftButton, {}, Inside);
     EXPECT_FALSE(b->isRaised());
-    EXPECT_EQ(b->beginColor(), Olive);
-    EXPECT_EQ(b->endColor(), Yellow);
+    EXPECT_EQ(b->beginColor(), clOlive);
+    EXPECT_EQ(b->endColor(), clYellow);
     QTest::mouseRelease(b.get(), Qt::LeftButton, {}, Inside);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(raisedAtClick);
-    EXPECT_EQ(beginAtClick, Olive);
+    EXPECT_EQ(beginAtClick, clOlive);
     EXPECT_TRUE(b->isRaised());
-    EXPECT_EQ(b->beginColor(), Yellow);
-    EXPECT_EQ(b->endColor(), Olive);
+    EXPECT_EQ(b->beginColor(), clYellow);
+    EXPECT_EQ(b->endColor(), clOlive);
 }
 
 struct PressCase {
@@ -168,12 +166,12 @@ TEST_P(GradBtnPress, HoldsTheButtonDownAndClicksOnlyForTheLeftButtonReleasedOver
     QSignalSpy clicked(b.get(), &GradBtn::clicked);
     QTest::mousePress(b.get(), c.button, {}, Inside);
     EXPECT_FALSE(b->isRaised()) << c.what;
-    EXPECT_EQ(b->beginColor(), Olive) << c.what;
+    EXPECT_EQ(b->beginColor(), clOlive) << c.what;
     QTest::mouseRelease(b.get(), c.button, {}, c.release);
     EXPECT_EQ(clicked.count(), c.clicks) << c.what;
     EXPECT_TRUE(b->isRaised()) << c.what;
-    EXPECT_EQ(b->beginColor(), Yellow) << c.what;
-    EXPECT_EQ(b->endColor(), Olive) << c.what;
+    EXPECT_EQ(b->beginColor(), clYellow) << c.what;
+    EXPECT_EQ(b->endColor(), clOlive) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, GradBtnPress,
@@ -188,8 +186,8 @@ TEST(GradBtn, SwapColorsIsReadAtThePressAndAtTheReleaseSeparately) {
         bool atPress, atRelease;
         TColor beginAfter;
     };
-    for (const Case& c : {Case{true, false, Olive}, Case{false, true, Olive},
-                          Case{false, false, Yellow}, Case{true, true, Yellow}}) {
+    for (const Case& c : {Case{true, false, clOlive}, Case{false, true, clOlive},
+                          Case{false, false, clYellow}, Case{true, true, clYellow}}) {
         auto b = aboutButton();
         b->setSwapColors(c.atPress);
         QTest::mousePress(b.get(), Qt::LeftButton, {}, Inside);
@@ -207,12 +205,12 @@ TEST(GradBtn, WithoutSwapColorsPressingChangesOnlyFrameAndCaption) {
     QTest::mousePress(b.get(), Qt::LeftButton, {}, Inside);
     const QImage down = b->composeFace().copy();
     QTest::mouseRelease(b.get(), Qt::LeftButton, {}, Inside);
-    EXPECT_EQ(b->beginColor(), Yellow);
+    EXPECT_EQ(b->beginColor(), clYellow);
     for (const int y : {2, 12, 22})
         EXPECT_EQ(down.pixel(5, y), up.pixel(5, y)) << y;
     EXPECT_NE(down.pixel(100, 0), up.pixel(100, 0));
     // On a flat face the caption's ink is seen to move one pixel right and down.
-    b->setEndColor(Yellow);
+    b->setEndColor(clYellow);
     const QImage flatUp = b->composeFace().copy();
     QTest::mousePress(b.get(), Qt::LeftButton, {}, Inside);
     const QImage flatDown = b->composeFace().copy();
@@ -241,7 +239,7 @@ TEST(GradBtn, ReturnClicksOnEveryTypedCharacterAndSpaceDoesNothing) {
     }
     EXPECT_EQ(clicked.count(), 5);
     EXPECT_TRUE(b->isRaised());
-    EXPECT_EQ(b->beginColor(), Yellow);
+    EXPECT_EQ(b->beginColor(), clYellow);
 }
 
 TEST(GradBtn, TakesNoFocusFromAClick) {
@@ -263,7 +261,7 @@ TEST(GradBtn, DisabledLooksTheSameAndIgnoresInput) {
     QTest::mouseRelease(b.get(), Qt::LeftButton, {}, Inside);
     QTest::keyClick(b.get(), Qt::Key_Return);
     EXPECT_EQ(clicked.count(), 0);
-    EXPECT_EQ(b->beginColor(), Yellow);
+    EXPECT_EQ(b->beginColor(), clYellow);
 }
 
 TEST(GradBtn, SystemColourAsBeginColorIsItsLowThreeBytes) {
@@ -282,7 +280,7 @@ TEST(GradBtn, PresetsAssignmentIsIgnoredAtRunTime) {
     b->setPresets(Preset::LimeBox);
     EXPECT_EQ(b->presets(), Preset::None);
     EXPECT_EQ(b->gradientStyle(), GradientStyle::gsVertical);
-    EXPECT_EQ(b->beginColor(), Yellow);
+    EXPECT_EQ(b->beginColor(), clYellow);
     EXPECT_EQ(b->composeFace(), before);
 }
 
@@ -388,8 +386,8 @@ TEST(GradBtn, DoubleClickHoldsTheButtonTwiceButClicksOnce) {
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(b->isRaised());
-    EXPECT_EQ(b->beginColor(), Yellow);
-    EXPECT_EQ(b->endColor(), Olive);
+    EXPECT_EQ(b->beginColor(), clYellow);
+    EXPECT_EQ(b->endColor(), clOlive);
 }
 
 TEST(GradBtn, IsAPushButtonToAssistiveTechnologyAndItsPressActionClicks) {
@@ -404,7 +402,7 @@ TEST(GradBtn, IsAPushButtonToAssistiveTechnologyAndItsPressActionClicks) {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(clicked.count(), 1);
     EXPECT_TRUE(b->isRaised());
-    EXPECT_EQ(b->beginColor(), Yellow);
+    EXPECT_EQ(b->beginColor(), clYellow);
 }
 
 TEST(GradBtn, AmpersandInTheCaptionIsNoShortcut) {

@@ -49,8 +49,6 @@ long linearStepOf(int p, int extent) {
     return step;
 }
 
-constexpr TColor Yellow = 0x0000FFFF, Olive = 0x00008080, Navy = 0x00800000, Aqua = 0x00FFFF00;
-
 } // namespace
 
 struct LinearCase {
@@ -79,11 +77,11 @@ TEST_P(LinearGradient, PaintsEveryPixelWithTheStepOfItsBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, LinearGradient,
-    ::testing::Values(LinearCase{GradientStyle::gsVertical, 201, 25, Yellow, Olive},
-                      LinearCase{GradientStyle::gsHorizontal, 201, 25, Yellow, 0x000000FF},
-                      LinearCase{GradientStyle::gsHorizontal, 300, 3, Navy, Aqua},
-                      LinearCase{GradientStyle::gsVertical, 7, 260, Aqua, Navy},
-                      LinearCase{GradientStyle::gsVertical, 1, 1, Navy, Aqua}));
+    ::testing::Values(LinearCase{GradientStyle::gsVertical, 201, 25, clYellow, clOlive},
+                      LinearCase{GradientStyle::gsHorizontal, 201, 25, clYellow, 0x000000FF},
+                      LinearCase{GradientStyle::gsHorizontal, 300, 3, clNavy, clAqua},
+                      LinearCase{GradientStyle::gsVertical, 7, 260, clAqua, clNavy},
+                      LinearCase{GradientStyle::gsVertical, 1, 1, clNavy, clAqua}));
 
 struct BandCase {
     int row;
@@ -131,14 +129,14 @@ TEST_P(CentreGradient, MirrorsTheStepsAboutTheMiddleWithTheLastLineAtStepOne) {
     QImage img = canvas(c.W, c.H);
     {
         QPainter p(&img);
-        drawGradient(p, c.style, Navy, Aqua, c.W, c.H);
+        drawGradient(p, c.style, clNavy, clAqua, c.W, c.H);
     }
     for (int y = 0; y < c.H; ++y)
         for (int x = 0; x < c.W; ++x) {
             const int line = rows ? y : x;
             // Line k <= n is step k; line k > n is the mirror of step extent - k.
             const long step = line <= n ? line : extent - line;
-            ASSERT_EQ(img.pixel(x, y), expectedStep(Navy, Aqua, step, n)) << x << "," << y;
+            ASSERT_EQ(img.pixel(x, y), expectedStep(clNavy, clAqua, step, n)) << x << "," << y;
         }
 }
 
@@ -153,12 +151,12 @@ TEST(CentreGradient, TwentyFivePixelsHaveEndColorOnRowsTwelveAndThirteen) {
     QImage img = canvas(10, 25);
     {
         QPainter p(&img);
-        drawGradient(p, GradientStyle::gsVertCenter, Navy, Aqua, 10, 25);
+        drawGradient(p, GradientStyle::gsVertCenter, clNavy, clAqua, 10, 25);
     }
-    EXPECT_EQ(img.pixel(4, 0), rgbOf(Navy));
-    EXPECT_EQ(img.pixel(4, 12), rgbOf(Aqua));
-    EXPECT_EQ(img.pixel(4, 13), rgbOf(Aqua));
-    EXPECT_EQ(img.pixel(4, 24), expectedStep(Navy, Aqua, 1, 12));
+    EXPECT_EQ(img.pixel(4, 0), rgbOf(clNavy));
+    EXPECT_EQ(img.pixel(4, 12), rgbOf(clAqua));
+    EXPECT_EQ(img.pixel(4, 13), rgbOf(clAqua));
+    EXPECT_EQ(img.pixel(4, 24), expectedStep(clNavy, clAqua, 1, 12));
     EXPECT_NE(img.pixel(4, 24), img.pixel(4, 0));
 }
 
@@ -170,7 +168,7 @@ TEST(CentreGradient, DrawsNothingUnderTwoPixels) {
         const QImage before = img;
         {
             QPainter p(&img);
-            drawGradient(p, style, Navy, Aqua, W, H);
+            drawGradient(p, style, clNavy, clAqua, W, H);
         }
         EXPECT_EQ(img, before);
     }
@@ -194,7 +192,7 @@ TEST(RectangleGradient, EachPixelTakesTheLastRectangleThatCoversIt) {
     QImage img = canvas(W, H);
     {
         QPainter p(&img);
-        drawGradient(p, GradientStyle::gsRectangle, Navy, Aqua, W, H);
+        drawGradient(p, GradientStyle::gsRectangle, clNavy, clAqua, W, H);
     }
     const auto boxes = rectangleBoxes(W, H);
     for (int y = 0; y < H; ++y)
@@ -207,7 +205,7 @@ TEST(RectangleGradient, EachPixelTakesTheLastRectangleThatCoversIt) {
             }
             // The right column and bottom row lie outside every truncated rectangle and keep
             // what the bitmap held; the frame covers them.
-            const QRgb expected = last < 0 ? Magenta : expectedStep(Navy, Aqua, last, 255);
+            const QRgb expected = last < 0 ? Magenta : expectedStep(clNavy, clAqua, last, 255);
             ASSERT_EQ(img.pixel(x, y), expected) << x << "," << y;
         }
 }
@@ -217,7 +215,7 @@ TEST(EllipticGradient, CoversTheWholeFaceAndLightensTowardTheCentre) {
         QImage img = canvas(W, H);
         {
             QPainter p(&img);
-            drawGradient(p, GradientStyle::gsElliptic, Navy, Aqua, W, H);
+            drawGradient(p, GradientStyle::gsElliptic, clNavy, clAqua, W, H);
         }
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
@@ -237,14 +235,14 @@ TEST(EllipticGradient, IsTheEllipsesPaintedOneOverTheOtherInStepOrder) {
         QImage reference = canvas(W, H);
         {
             QPainter p(&img);
-            drawGradient(p, GradientStyle::gsElliptic, Navy, Aqua, W, H);
+            drawGradient(p, GradientStyle::gsElliptic, clNavy, clAqua, W, H);
         }
         {
             QPainter p(&reference);
             const auto boxes = ellipticBoxes(W, H);
             for (int i = 0; i < 156; ++i)
                 fillInscribedEllipse(p, boxes[std::size_t(i)],
-                                     gradientStepColor(Navy, Aqua, i, 155));
+                                     gradientStepColor(clNavy, clAqua, i, 155));
         }
         EXPECT_EQ(img, reference) << W << "x" << H;
     }
@@ -460,8 +458,8 @@ GradFace aboutFace(bool raised) {
     f.width = 201;
     f.height = 25;
     f.gradientStyle = GradientStyle::gsVertical;
-    f.beginColor = raised ? Yellow : Olive;
-    f.endColor = raised ? Olive : Yellow;
+    f.beginColor = raised ? clYellow : clOlive;
+    f.endColor = raised ? clOlive : clYellow;
     f.btnHiliteClr = 0x00B3FFFF;
     f.btnShadowClr = 0x00616161;
     f.btnFrameSize = 2;
@@ -507,6 +505,6 @@ TEST(GradFace, NegativeFrameSizeDrawsNoFrame) {
         QPainter p(&img);
         drawGradFace(p, f);
     }
-    EXPECT_EQ(img.pixel(100, 0), expectedStep(Yellow, Olive, 5, 255));
-    EXPECT_EQ(img.pixel(0, 12), expectedStep(Yellow, Olive, 127, 255));
+    EXPECT_EQ(img.pixel(100, 0), expectedStep(clYellow, clOlive, 5, 255));
+    EXPECT_EQ(img.pixel(0, 12), expectedStep(clYellow, clOlive, 127, 255));
 }

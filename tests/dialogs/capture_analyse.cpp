@@ -2,8 +2,8 @@
 // README shows it (docs/analyse.png): capture_analyse <file.png> [lettres]. Run it on the
 // offscreen platform.
 
-#include "AnalyseDialog.h"
 #include "Comptage.h"
+#include "DialogueAnalyse.h"
 #include "Niveaux.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     std::vector<Essai> essais;
     for (const Combinaison& r : rangees)
         essais.push_back({r, CompteCouleurs(CouleursDe(r), pionsCode, Normal)});
-    AnalyseDialog boite(espace, essais, code, true, argc > 2, nullptr);
+    DialogueAnalyse boite(espace, essais, code, true, argc > 2, nullptr);
     boite.show();
     if (!QTest::qWaitFor([&] { return boite.prete(); }, 10000))
         return 1;

@@ -2,7 +2,7 @@
 // and the help show it: capture_statistiques <file.png>. Run it on the offscreen platform.
 
 #include "CarnetStatistiques.h"
-#include "StatistiquesDialog.h"
+#include "DialogueStatistiques.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     CarnetStatistiques carnet;
     carnet.charge(figures);
 
-    StatistiquesDialog boite(carnet);
+    DialogueStatistiques boite(carnet);
     boite.montreNiveau(IndexNiveau("NORMAL"));
     boite.show();
     QApplication::processEvents();

@@ -1,7 +1,7 @@
 // The About box: layout, colours, its panel's bevel, hints and the keys that close it.
 #include "AboutBox.h"
-#include "AboutBoxPanneau.h"
 #include "Aide.h"
+#include "PanneauAPropos.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,10 +1,10 @@
 // "Analyse de la partie" on the offscreen platform: what a screen reader hears of each line, the
 // pegs drawn as the board draws them, and the window filled from a worker only when it is done.
 
-#include "AnalyseDialog.h"
 #include "DessinAides.h"
 #include "DessinAnalyse.h"
 #include "DessinFormes.h"
+#include "DialogueAnalyse.h"
 #include "NomsAnalyse.h"
 #include "SystemColors.h"
 
@@ -153,11 +153,11 @@ TEST(DessinAnalyse, TheSolversRowIsDrawnOnlyOnceTheGameIsOver) {
     }
 }
 
-TEST(AnalyseDialog, FillsFromTheWorkerOnceDoneAndClosesOnEscape) {
+TEST(DialogueAnalyse, FillsFromTheWorkerOnceDoneAndClosesOnEscape) {
     const EspaceCodes& espace = EspaceDeLongueur(4);
     const Combinaison code = pions({3, 1, 4, 4});
     const std::vector<Essai> essais{{pions({0, 0, 1, 1}), {0, 1}}, {pions({3, 1, 4, 4}), {4, 0}}};
-    AnalyseDialog boite(espace, essais, code, true, false);
+    DialogueAnalyse boite(espace, essais, code, true, false);
     // The constructor hands the work over: nothing is shown until the event loop brings the result.
     EXPECT_FALSE(boite.prete());
     EXPECT_EQ(boite.liste()->count(), 0);
@@ -189,9 +189,9 @@ TEST(AnalyseDialog, FillsFromTheWorkerOnceDoneAndClosesOnEscape) {
     EXPECT_FALSE(boite.isVisible());
 }
 
-TEST(AnalyseDialog, DuringAGameNoLineHoldsTheCode) {
+TEST(DialogueAnalyse, DuringAGameNoLineHoldsTheCode) {
     const std::vector<Essai> essais{{pions({0, 0, 1, 1}), {0, 1}}};
-    AnalyseDialog boite(EspaceDeLongueur(4), essais, pions({3, 1, 4, 4}), false, false);
+    DialogueAnalyse boite(EspaceDeLongueur(4), essais, pions({3, 1, 4, 4}), false, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boite.prete(); }, 10000));
     ASSERT_EQ(boite.liste()->count(), 1);
     const QString nom = boite.liste()->item(0)->data(Qt::AccessibleTextRole).toString();
@@ -201,12 +201,12 @@ TEST(AnalyseDialog, DuringAGameNoLineHoldsTheCode) {
     EXPECT_FALSE(boite.analyse().code.has_value());
 }
 
-TEST(AnalyseDialog, AWindowClosedBeforeItsWorkerIsDoneLeavesTheWorkerToFinishAlone) {
+TEST(DialogueAnalyse, AWindowClosedBeforeItsWorkerIsDoneLeavesTheWorkerToFinishAlone) {
     // Twelve rows that each leave many codes at DIFFICILE: the longest analysis there is.
     const EspaceCodes& espace = EspaceDeLongueur(6);
     const std::vector<Essai> essais(12, Essai{pions({0, 0, 0, 0, 0, 0}), {0, 0}});
     auto boite =
-        std::make_unique<AnalyseDialog>(espace, essais, pions({1, 1, 1, 1, 1, 1}), true, false);
+        std::make_unique<DialogueAnalyse>(espace, essais, pions({1, 1, 1, 1, 1, 1}), true, false);
     boite.reset();
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
     QCoreApplication::processEvents(); // a result delivered to no one

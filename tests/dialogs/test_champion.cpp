@@ -1,6 +1,6 @@
 // The champion dialog: its layout, and the name field and keys as the player uses them.
-#include "ChampionDialog.h"
-#include "ChampionNom.h"
+#include "Champion.h"
+#include "ValidateurNom.h"
 
 #include <QAccessible>
 #include <QApplication>

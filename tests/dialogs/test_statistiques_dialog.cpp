@@ -1,7 +1,7 @@
 // The "Statistiques" dialog on the offscreen platform: the figures of the level chosen, the
 // chart of winning rows as drawn, and a reset only once confirmed.
+#include "DialogueStatistiques.h"
 #include "GraphiqueLignes.h"
-#include "StatistiquesDialog.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Dialogue, ShowsTheFiguresOfTheLevelChosen) {
-    StatistiquesDialog dialogue(carnet_);
+    DialogueStatistiques dialogue(carnet_);
     EXPECT_EQ(dialogue.windowTitle(), "Statistiques");
     dialogue.montreNiveau(0);
     EXPECT_EQ(dialogue.valeur("Parties commencées"), "4");
@@ -70,7 +70,7 @@ int pixelsDeBarre(const QImage& image, const GraphiqueLignes& g, int ligne) {
 }
 
 TEST_F(Dialogue, TheChartDrawsABarAsHighAsEachRowsWins) {
-    StatistiquesDialog dialogue(carnet_);
+    DialogueStatistiques dialogue(carnet_);
     dialogue.montreNiveau(0);
     GraphiqueLignes& g = *dialogue.graphique();
     g.resize(480, 240);
@@ -85,7 +85,7 @@ TEST_F(Dialogue, TheChartDrawsABarAsHighAsEachRowsWins) {
 }
 
 TEST_F(Dialogue, ResetsTheLevelShownOnlyOnceConfirmed) {
-    StatistiquesDialog dialogue(carnet_);
+    DialogueStatistiques dialogue(carnet_);
     dialogue.montreNiveau(0);
     QStringList demandes, reinitialises;
     bool accepte = false;
@@ -93,7 +93,7 @@ TEST_F(Dialogue, ResetsTheLevelShownOnlyOnceConfirmed) {
         demandes << niveau;
         return accepte;
     });
-    QObject::connect(&dialogue, &StatistiquesDialog::niveauReinitialise,
+    QObject::connect(&dialogue, &DialogueStatistiques::niveauReinitialise,
                      [&](const QString& niveau) { reinitialises << niveau; });
 
     dialogue.boutonReinitialiser()->click();

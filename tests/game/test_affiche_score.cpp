@@ -1,3 +1,4 @@
+#include "EffetsMuets.h"
 #include "Jeu.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +7,6 @@
 
 namespace tavrel {
 namespace {
-
-class Silence : public Effets {
-    void joueSon(std::string_view, bool) override {}
-    void message(std::string_view) override {}
-    std::string demandeChampion() override { return {}; }
-};
 
 const std::string Prefixe = "CHAMPION EN TITRE: ";
 
@@ -39,7 +34,7 @@ class AfficheScore : public testing::TestWithParam<Affichage> {};
 
 TEST_P(AfficheScore, ReddensTheLabelOfTheLevelsScoreAndNamesItsChampion) {
     const Affichage& a = GetParam();
-    Silence s;
+    EffetsMuets s;
     Jeu jeu(s);
     jeu.Niveau = a.niveau;
     jeu.records = autour(a.niveau, a.score, a.champion);
@@ -71,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Affichage{"normal", "100", "DELTA", 100, Prefixe + "DELTA"}));
 
 TEST(AfficheScoreSuite, MovesTheRedLabelWhenTheRecordChanges) {
-    Silence s;
+    EffetsMuets s;
     Jeu jeu(s);
     jeu.Niveau = "NORMAL";
     jeu.records = autour("NORMAL", "70", "ALPHA");
@@ -83,7 +78,7 @@ TEST(AfficheScoreSuite, MovesTheRedLabelWhenTheRecordChanges) {
 }
 
 TEST(AfficheScoreSuite, ShowsTheBareCaptionAfterSwitchingToALevelWithoutRecord) {
-    Silence s;
+    EffetsMuets s;
     Jeu jeu(s);
     jeu.records = {"ERROR", "70", "ERROR", "ERROR", "ALPHA", "ERROR"};
     jeu.BtNormalClick();

@@ -1,3 +1,4 @@
+#include "EffetsMuets.h"
 #include "Jeu.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@
 
 namespace tavrel {
 namespace {
-
-class Silence : public Effets {
-    void joueSon(std::string_view, bool) override {}
-    void message(std::string_view) override {}
-    std::string demandeChampion() override { return {}; }
-};
 
 int longueur(const std::string& niveau) {
     return niveau == "FACILE" ? 4 : niveau == "NORMAL" ? 5 : 6;
@@ -71,7 +66,7 @@ class TestCouleursExemple : public testing::TestWithParam<Exemple> {};
 
 TEST_P(TestCouleursExemple, GivesTheWorkedCounts) {
     const Exemple& e = GetParam();
-    Silence s;
+    EffetsMuets s;
     Jeu jeu(s);
     jeu.Niveau = e.niveau;
     pose(jeu.plateau(), e.niveau, e.code, e.rangee);
@@ -104,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Exemple{"FACILE", {W, Y, G, R}, {W, Y, G, R, W, Y}, 4, 0}));
 
 TEST(TestCouleurs, MatchesTheClassicCountForEveryCodeAndRowAtFacile) {
-    Silence s;
+    EffetsMuets s;
     Jeu jeu(s);
     jeu.Niveau = "FACILE";
     Plateau& p = jeu.plateau();
@@ -135,7 +130,7 @@ class TestCouleursEchantillon : public testing::TestWithParam<std::string> {};
 TEST_P(TestCouleursEchantillon, MatchesTheClassicCountOnARandomSample) {
     const std::string niveau = GetParam();
     const int n = longueur(niveau);
-    Silence s;
+    EffetsMuets s;
     Jeu jeu(s);
     jeu.Niveau = niveau;
     std::mt19937 hasard(20240611);
@@ -162,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Niveaux, TestCouleursEchantillon,
                          testing::Values("FACILE", "NORMAL", "DIFFICILE"));
 
 TEST(TestCouleurs, StartsBothCountsAtZeroOnEveryCall) {
-    Silence s;
+    EffetsMuets s;
     Jeu jeu(s);
     jeu.Niveau = "NORMAL";
     pose(jeu.plateau(), "NORMAL", {W, Y, G, R, N}, {Y, G, R, N, W});
@@ -174,7 +169,7 @@ TEST(TestCouleurs, StartsBothCountsAtZeroOnEveryCall) {
 }
 
 TEST(TestCouleurs, ThrowsForARowOffTheBoard) {
-    Silence s;
+    EffetsMuets s;
     Jeu jeu(s);
     EXPECT_THROW(jeu.TestCouleurs(0), std::out_of_range);
     EXPECT_THROW(jeu.TestCouleurs(13), std::out_of_range);

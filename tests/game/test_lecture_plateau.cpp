@@ -2,6 +2,7 @@
 // game's own turn processing at each level.
 
 #include "CodesPossibles.h"
+#include "EffetsMuets.h"
 #include "EssaisLus.h"
 #include "Jeu.h"
 #include "LecturePlateau.h"
@@ -16,14 +17,8 @@
 namespace tavrel {
 namespace {
 
-class Silence : public Effets {
-    void joueSon(std::string_view, bool) override {}
-    void message(std::string_view) override {}
-    std::string demandeChampion() override { return "TEST"; }
-};
-
 struct Partie {
-    Silence effets;
+    EffetsMuets effets{"TEST"};
     std::uint64_t graine;
     Jeu jeu;
     explicit Partie(std::uint64_t g) : graine(g), jeu(effets, [this] { return ++graine; }) {

@@ -14,30 +14,30 @@ namespace {
 
 // One game as the window reports it: set up at a level, `lignes` rows scored, then won in the
 // last of them, lost after row 12, or left unfinished.
-enum class Issue { Gagnee, Perdue, EnCours };
+enum class Denouement { Gagnee, Perdue, EnCours };
 struct Partie {
     const char* niveau;
     int lignes;
-    Issue issue;
+    Denouement denouement;
 };
 
 Partie gagnee(const char* niveau, int ligne) {
-    return {niveau, ligne, Issue::Gagnee};
+    return {niveau, ligne, Denouement::Gagnee};
 }
 Partie perdue(const char* niveau) {
-    return {niveau, 12, Issue::Perdue};
+    return {niveau, 12, Denouement::Perdue};
 }
 Partie enCours(const char* niveau, int lignes) {
-    return {niveau, lignes, Issue::EnCours};
+    return {niveau, lignes, Denouement::EnCours};
 }
 
 void joue(CarnetStatistiques& carnet, const Partie& p) {
     carnet.PartieCommencee(p.niveau);
     for (int i = 0; i < p.lignes; ++i)
         carnet.LigneJouee();
-    if (p.issue == Issue::Gagnee)
+    if (p.denouement == Denouement::Gagnee)
         carnet.PartieGagnee(p.lignes);
-    else if (p.issue == Issue::Perdue)
+    else if (p.denouement == Denouement::Perdue)
         carnet.PartiePerdue();
 }
 

@@ -5,25 +5,25 @@
 
 #include <cstdlib>
 
-namespace other {
+namespace autre {
 
-class SoundOutputPlugin {
+class ExtensionSortie {
 public:
-    virtual ~SoundOutputPlugin() = default;
-    virtual void* make() = 0;
+    virtual ~ExtensionSortie() = default;
+    virtual void* cree() = 0;
 };
 
-} // namespace other
+} // namespace autre
 
-Q_DECLARE_INTERFACE(other::SoundOutputPlugin, "io.github.tavrel.SoundOutputPlugin/1")
+Q_DECLARE_INTERFACE(autre::ExtensionSortie, "io.github.tavrel.SoundOutputPlugin/1")
 
-class OtherVersionPlugin final : public QObject, public other::SoundOutputPlugin {
+class ExtensionAutreVersion final : public QObject, public autre::ExtensionSortie {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "io.github.tavrel.SoundOutputPlugin/1")
-    Q_INTERFACES(other::SoundOutputPlugin)
+    Q_INTERFACES(autre::ExtensionSortie)
 
 public:
-    void* make() override { std::abort(); }
+    void* cree() override { std::abort(); }
 };
 
 #include "sound_module_other_version.moc"

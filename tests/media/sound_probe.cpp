@@ -5,7 +5,7 @@
 //   attend      wait until a line comes on standard input (the caller's cue to go on)
 // Prints one line per step with the milliseconds the call took, then "done" once the
 // service has been destroyed.
-#include "SoundService.h"
+#include "ServiceSon.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -18,26 +18,26 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     using Clock = std::chrono::steady_clock;
-    const auto ms = [](Clock::duration d) {
+    const auto enMs = [](Clock::duration d) {
         return std::chrono::duration<double, std::milli>(d).count();
     };
     {
-        tavrel::SoundService sons;
-        for (const QString& step : app.arguments().mid(1)) {
+        tavrel::ServiceSon sons;
+        for (const QString& etape : app.arguments().mid(1)) {
             const auto start = Clock::now();
-            if (step == QLatin1String("demarre")) {
+            if (etape == QLatin1String("demarre")) {
                 sons.demarre();
-            } else if (step == QLatin1String("attend")) {
-                std::string line;
-                std::getline(std::cin, line);
-            } else if (step.startsWith(QLatin1String("sleep:"))) {
-                QThread::msleep(step.mid(6).toULong());
-            } else if (step.endsWith(QLatin1String(":wait"))) {
-                sons.Joue_Son(step.chopped(5), true);
+            } else if (etape == QLatin1String("attend")) {
+                std::string ligne;
+                std::getline(std::cin, ligne);
+            } else if (etape.startsWith(QLatin1String("sleep:"))) {
+                QThread::msleep(etape.mid(6).toULong());
+            } else if (etape.endsWith(QLatin1String(":wait"))) {
+                sons.Joue_Son(etape.chopped(5), true);
             } else {
-                sons.Joue_Son(step, false);
+                sons.Joue_Son(etape, false);
             }
-            std::printf("%s %.1f\n", qPrintable(step), ms(Clock::now() - start));
+            std::printf("%s %.1f\n", qPrintable(etape), enMs(Clock::now() - start));
             std::fflush(stdout);
         }
     } // the service ends here

@@ -1,8 +1,8 @@
 // The real sound service on a machine with no sound server: every cue is silently not heard,
 // and no call waits for a cue that cannot be played.
-#include "SoundCatalog.h"
-#include "SoundServerProbe.h"
-#include "SoundService.h"
+#include "CatalogueSons.h"
+#include "ServiceSon.h"
+#include "SondeServeur.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,42 +21,42 @@ class NoSoundServer : public ::testing::Test {
 protected:
     void SetUp() override {
         // A server address where nothing listens.
-        ASSERT_TRUE(folder_.isValid());
-        qputenv("PULSE_SERVER", ("unix:" + folder_.filePath("none")).toLocal8Bit());
+        ASSERT_TRUE(dossier_.isValid());
+        qputenv("PULSE_SERVER", ("unix:" + dossier_.filePath("none")).toLocal8Bit());
     }
     void TearDown() override { qunsetenv("PULSE_SERVER"); }
 
-    template <typename F> static std::chrono::microseconds timed(F&& call) {
+    template <typename F> static std::chrono::microseconds chronometre(F&& call) {
         const auto start = Clock::now();
         call();
         return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
     }
 
-    QTemporaryDir folder_;
+    QTemporaryDir dossier_;
 };
 
 } // namespace
 
 TEST_F(NoSoundServer, IsReportedAbsentRatherThanSilent) {
-    EXPECT_EQ(probeSoundServer(1s), SoundServer::Absent);
+    EXPECT_EQ(sondeServeur(1s), ServeurSon::Absent);
 }
 
 TEST_F(NoSoundServer, AWaitedCueReturnsBeforeItsOwnLength) {
-    SoundService sons;
-    const auto length = SoundCatalog().find("ABIENTOT")->duration();
-    EXPECT_LT(timed([&] { sons.Joue_Son("ABIENTOT", true); }), length);
+    ServiceSon sons;
+    const auto longueur = CatalogueSons().trouve("ABIENTOT")->duree();
+    EXPECT_LT(chronometre([&] { sons.Joue_Son("ABIENTOT", true); }), longueur);
 }
 
 TEST_F(NoSoundServer, CuesOneAfterAnotherNeitherHangNorWait) {
-    SoundService sons;
+    ServiceSon sons;
     sons.demarre();
-    const auto length = SoundCatalog().find("ESSAYEZ")->duration();
-    const auto took = timed([&] {
+    const auto longueur = CatalogueSons().trouve("ESSAYEZ")->duree();
+    const auto ecoule = chronometre([&] {
         sons.Joue_Son("BONJOUR", false);
         sons.Joue_Son("EXCELLENT", false);
         sons.Joue_Son("NIVSUP", false);
         sons.Joue_Son("ESSAYEZ", true);
         sons.Joue_Son("INCONNU", true);
     });
-    EXPECT_LT(took, length);
+    EXPECT_LT(ecoule, longueur);
 }

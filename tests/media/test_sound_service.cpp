@@ -1,9 +1,9 @@
 // The sound service's promises, checked against a fake output whose cues end only when the
 // test says so: each cue cuts the one before, a waited cue returns at its end, and neither a
 // cue that cannot be played nor a sound side that never answers holds the caller.
-#include "SoundCatalog.h"
-#include "SoundOutput.h"
-#include "SoundService.h"
+#include "CatalogueSons.h"
+#include "ServiceSon.h"
+#include "SortieSon.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,161 +25,161 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-QString cueOf(const QByteArray& samples) {
-    SoundCatalog catalog;
+QString sonDe(const QByteArray& echantillons) {
+    CatalogueSons catalogue;
     for (const char* nom : {"BONJOUR", "ABIENTOT", "BRAVO", "EXCELLENT", "NIVSUP", "ESSAYEZ"})
-        if (catalog.find(QString::fromLatin1(nom))->samples == samples)
+        if (catalogue.trouve(QString::fromLatin1(nom))->echantillons == echantillons)
             return QString::fromLatin1(nom);
     return QStringLiteral("?");
 }
 
-std::chrono::microseconds lengthOf(const char* nom) {
-    return SoundCatalog().find(QString::fromLatin1(nom))->duration();
+std::chrono::microseconds dureeDe(const char* nom) {
+    return CatalogueSons().trouve(QString::fromLatin1(nom))->duree();
 }
 
-class FakeOutput;
+class FausseSortie;
 
 // What the fake output did, seen from the test's thread.
-class FakeLog {
+class JournalSortie {
 public:
     // "made", "play BRAVO", "stop", "ended BRAVO", "gone"
-    std::vector<std::string> events() {
+    std::vector<std::string> evenements() {
         std::lock_guard lock(mutex_);
-        return events_;
+        return evenements_;
     }
-    bool waitFor(const std::function<bool(const std::vector<std::string>&)>& ready,
-                 std::chrono::milliseconds limit = 5s) {
+    bool attends(const std::function<bool(const std::vector<std::string>&)>& pret,
+                 std::chrono::milliseconds limite = 5s) {
         std::unique_lock lock(mutex_);
-        return cv_.wait_for(lock, limit, [&] { return ready(events_); });
+        return cv_.wait_for(lock, limite, [&] { return pret(evenements_); });
     }
-    bool waitForEvent(const std::string& event) {
-        return waitFor(
-            [&](const auto& e) { return std::find(e.begin(), e.end(), event) != e.end(); });
+    bool attendsEvenement(const std::string& evenement) {
+        return attends(
+            [&](const auto& e) { return std::find(e.begin(), e.end(), evenement) != e.end(); });
     }
     // Ends the cue sounding, as a server would at the end of its samples.
-    void endCue();
+    void finitSon();
 
     // The output is made only once the test lets it: a server that does not answer.
-    void holdOutput() { setHeld(true); }
-    void releaseOutput() { setHeld(false); }
-    void waitUntilReleased() {
+    void retientSortie() { setRetenue(true); }
+    void libereSortie() { setRetenue(false); }
+    void attendsLiberation() {
         std::unique_lock lock(mutex_);
-        cv_.wait_for(lock, 30s, [&] { return !held_; });
+        cv_.wait_for(lock, 30s, [&] { return !retenue_; });
     }
-    bool playable_ = true;
-    std::thread::id soundThread_;
+    bool jouable_ = true;
+    std::thread::id filSon_;
 
 private:
-    friend class FakeOutput;
-    void add(std::string event) {
+    friend class FausseSortie;
+    void ajoute(std::string evenement) {
         {
             std::lock_guard lock(mutex_);
-            events_.push_back(std::move(event));
+            evenements_.push_back(std::move(evenement));
         }
         cv_.notify_all();
     }
-    void setHeld(bool held) {
+    void setRetenue(bool retenue) {
         {
             std::lock_guard lock(mutex_);
-            held_ = held;
+            retenue_ = retenue;
         }
         cv_.notify_all();
     }
 
     std::mutex mutex_;
     std::condition_variable cv_;
-    std::vector<std::string> events_;
-    bool held_ = false;
-    FakeOutput* output_ = nullptr;
+    std::vector<std::string> evenements_;
+    bool retenue_ = false;
+    FausseSortie* sortie_ = nullptr;
 };
 
-class FakeOutput final : public QObject, public SoundOutput {
+class FausseSortie final : public QObject, public SortieSon {
 public:
-    explicit FakeOutput(std::shared_ptr<FakeLog> log) : log_(std::move(log)) {
-        log_->soundThread_ = std::this_thread::get_id();
+    explicit FausseSortie(std::shared_ptr<JournalSortie> journal) : journal_(std::move(journal)) {
+        journal_->filSon_ = std::this_thread::get_id();
         {
-            std::lock_guard lock(log_->mutex_);
-            log_->output_ = this;
+            std::lock_guard lock(journal_->mutex_);
+            journal_->sortie_ = this;
         }
-        log_->add("made");
+        journal_->ajoute("made");
     }
-    ~FakeOutput() override {
+    ~FausseSortie() override {
         {
-            std::lock_guard lock(log_->mutex_);
-            log_->output_ = nullptr;
+            std::lock_guard lock(journal_->mutex_);
+            journal_->sortie_ = nullptr;
         }
-        log_->add(onSoundThread() ? "gone" : "gone on a foreign thread");
+        journal_->ajoute(surFilSon() ? "gone" : "gone on a foreign thread");
     }
-    bool play(const Wave& wave, Ended ended) override {
-        if (!log_->playable_)
+    bool joue(const Onde& onde, Fin fin) override {
+        if (!journal_->jouable_)
             return false;
-        playing_ = cueOf(wave.samples).toStdString();
-        ended_ = std::move(ended);
-        log_->add((onSoundThread() ? "play " : "play on a foreign thread ") + playing_);
+        enCours_ = sonDe(onde.echantillons).toStdString();
+        fin_ = std::move(fin);
+        journal_->ajoute((surFilSon() ? "play " : "play on a foreign thread ") + enCours_);
         return true;
     }
-    void stop() override {
-        if (ended_)
-            log_->add("stop");
-        ended_ = nullptr;
+    void arrete() override {
+        if (fin_)
+            journal_->ajoute("stop");
+        fin_ = nullptr;
     }
-    void end() {
-        if (!ended_)
+    void finit() {
+        if (!fin_)
             return;
-        log_->add("ended " + playing_);
-        std::exchange(ended_, nullptr)();
+        journal_->ajoute("ended " + enCours_);
+        std::exchange(fin_, nullptr)();
     }
 
 private:
-    bool onSoundThread() const { return std::this_thread::get_id() == log_->soundThread_; }
-    std::shared_ptr<FakeLog> log_;
-    Ended ended_;
-    std::string playing_;
+    bool surFilSon() const { return std::this_thread::get_id() == journal_->filSon_; }
+    std::shared_ptr<JournalSortie> journal_;
+    Fin fin_;
+    std::string enCours_;
 };
 
-void FakeLog::endCue() {
+void JournalSortie::finitSon() {
     std::lock_guard lock(mutex_);
-    if (output_)
+    if (sortie_)
         QMetaObject::invokeMethod(
-            output_, [o = output_] { o->end(); }, Qt::QueuedConnection);
+            sortie_, [o = sortie_] { o->finit(); }, Qt::QueuedConnection);
 }
 
-class SoundServiceTest : public ::testing::Test {
+class ServiceSonTest : public ::testing::Test {
 protected:
     // A margin far beyond any test: a call that waits when it should not is plain to see.
-    SoundService& service(std::chrono::milliseconds margin = 60s) {
-        service_ = std::make_unique<SoundService>(
-            [log = log_] {
-                log->waitUntilReleased();
-                return std::make_unique<FakeOutput>(log);
+    ServiceSon& service(std::chrono::milliseconds marge = 60s) {
+        service_ = std::make_unique<ServiceSon>(
+            [journal = journal_] {
+                journal->attendsLiberation();
+                return std::make_unique<FausseSortie>(journal);
             },
-            margin);
+            marge);
         return *service_;
     }
     // How long a call took, for calls that must not wait for a cue they started.
-    template <typename F> static std::chrono::microseconds timed(F&& call) {
+    template <typename F> static std::chrono::microseconds chronometre(F&& call) {
         const auto start = Clock::now();
         call();
         return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
     }
     void TearDown() override {
-        log_->releaseOutput();
+        journal_->libereSortie();
         service_.reset();
     }
 
-    std::shared_ptr<FakeLog> log_ = std::make_shared<FakeLog>();
-    std::unique_ptr<SoundService> service_;
+    std::shared_ptr<JournalSortie> journal_ = std::make_shared<JournalSortie>();
+    std::unique_ptr<ServiceSon> service_;
 };
 
-using Events = std::vector<std::string>;
+using Evenements = std::vector<std::string>;
 
 // The threads of this process the system still runs under the sound thread's name.
-int soundThreadsLeft() {
+int filsSonRestants() {
     int left = 0;
-    for (const QString& task :
+    for (const QString& tache :
          QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Sons")
+        QFile commande(QStringLiteral("/proc/self/task/%1/comm").arg(tache));
+        if (commande.open(QIODevice::ReadOnly) && commande.readAll().trimmed() == "Sons")
             ++left;
     }
     return left;
@@ -187,175 +187,175 @@ int soundThreadsLeft() {
 
 } // namespace
 
-TEST_F(SoundServiceTest, MakesTheOutputOnItsOwnThreadWhenStarted) {
+TEST_F(ServiceSonTest, MakesTheOutputOnItsOwnThreadWhenStarted) {
     service().demarre();
-    ASSERT_TRUE(log_->waitForEvent("made"));
-    EXPECT_NE(log_->soundThread_, std::this_thread::get_id());
-    EXPECT_EQ(log_->events(), Events{"made"}) << "no cue is played by starting";
+    ASSERT_TRUE(journal_->attendsEvenement("made"));
+    EXPECT_NE(journal_->filSon_, std::this_thread::get_id());
+    EXPECT_EQ(journal_->evenements(), Evenements{"made"}) << "no cue is played by starting";
 }
 
-TEST_F(SoundServiceTest, PlaysACueAskedForBeforeItWasStarted) {
+TEST_F(ServiceSonTest, PlaysACueAskedForBeforeItWasStarted) {
     service().Joue_Son("BONJOUR", false);
-    ASSERT_TRUE(log_->waitForEvent("play BONJOUR"));
-    EXPECT_NE(log_->soundThread_, std::this_thread::get_id());
+    ASSERT_TRUE(journal_->attendsEvenement("play BONJOUR"));
+    EXPECT_NE(journal_->filSon_, std::this_thread::get_id());
 }
 
-TEST_F(SoundServiceTest, ReturnsFromABackgroundCueBeforeItHasEnded) {
+TEST_F(ServiceSonTest, ReturnsFromABackgroundCueBeforeItHasEnded) {
     auto& sons = service();
     sons.demarre();
-    ASSERT_TRUE(log_->waitForEvent("made"));
-    const auto took = timed([&] { sons.Joue_Son("NIVSUP", false); });
-    EXPECT_LT(took, lengthOf("NIVSUP"));
-    ASSERT_TRUE(log_->waitForEvent("play NIVSUP"));
+    ASSERT_TRUE(journal_->attendsEvenement("made"));
+    const auto ecoule = chronometre([&] { sons.Joue_Son("NIVSUP", false); });
+    EXPECT_LT(ecoule, dureeDe("NIVSUP"));
+    ASSERT_TRUE(journal_->attendsEvenement("play NIVSUP"));
 }
 
-TEST_F(SoundServiceTest, EachCueCutsTheOneStillSounding) {
-    struct Case {
+TEST_F(ServiceSonTest, EachCueCutsTheOneStillSounding) {
+    struct Cas {
         const char* first;
         const char* second;
     };
-    for (const Case& c :
-         std::vector<Case>{{"BONJOUR", "BRAVO"}, {"NIVSUP", "NIVSUP"}, {"ESSAYEZ", "BONJOUR"}}) {
-        log_ = std::make_shared<FakeLog>();
+    for (const Cas& c :
+         std::vector<Cas>{{"BONJOUR", "BRAVO"}, {"NIVSUP", "NIVSUP"}, {"ESSAYEZ", "BONJOUR"}}) {
+        journal_ = std::make_shared<JournalSortie>();
         auto& sons = service();
         sons.Joue_Son(c.first, false);
-        ASSERT_TRUE(log_->waitForEvent(std::string("play ") + c.first));
+        ASSERT_TRUE(journal_->attendsEvenement(std::string("play ") + c.first));
         sons.Joue_Son(c.second, false);
-        ASSERT_TRUE(log_->waitFor([](const Events& e) { return e.size() >= 4; }));
-        EXPECT_EQ(log_->events(), (Events{"made", std::string("play ") + c.first, "stop",
-                                          std::string("play ") + c.second}))
+        ASSERT_TRUE(journal_->attends([](const Evenements& e) { return e.size() >= 4; }));
+        EXPECT_EQ(journal_->evenements(), (Evenements{"made", std::string("play ") + c.first,
+                                                      "stop", std::string("play ") + c.second}))
             << c.first << " then " << c.second;
     }
 }
 
-TEST_F(SoundServiceTest, NivsupRightAfterExcellentIsWhatIsHeard) {
+TEST_F(ServiceSonTest, NivsupRightAfterExcellentIsWhatIsHeard) {
     auto& sons = service();
     sons.Joue_Son("EXCELLENT", false);
     sons.Joue_Son("NIVSUP", false);
-    ASSERT_TRUE(log_->waitForEvent("play NIVSUP"));
-    const Events events = log_->events();
+    ASSERT_TRUE(journal_->attendsEvenement("play NIVSUP"));
+    const Evenements evenements = journal_->evenements();
     // EXCELLENT may never have reached the output; if it did, it was stopped first.
-    const auto excellent = std::find(events.begin(), events.end(), "play EXCELLENT");
-    if (excellent != events.end()) {
+    const auto excellent = std::find(evenements.begin(), evenements.end(), "play EXCELLENT");
+    if (excellent != evenements.end()) {
         EXPECT_EQ(*std::next(excellent), "stop");
     }
-    EXPECT_EQ(events.back(), "play NIVSUP");
+    EXPECT_EQ(evenements.back(), "play NIVSUP");
 }
 
-TEST_F(SoundServiceTest, AWaitedCueReturnsOnlyOnceItHasEnded) {
+TEST_F(ServiceSonTest, AWaitedCueReturnsOnlyOnceItHasEnded) {
     auto& sons = service();
     sons.Joue_Son("ESSAYEZ", false);
-    ASSERT_TRUE(log_->waitForEvent("play ESSAYEZ"));
+    ASSERT_TRUE(journal_->attendsEvenement("play ESSAYEZ"));
 
-    std::thread server([log = log_] {
-        if (log->waitForEvent("play ABIENTOT")) {
+    std::thread server([journal = journal_] {
+        if (journal->attendsEvenement("play ABIENTOT")) {
             std::this_thread::sleep_for(50ms);
-            log->endCue();
+            journal->finitSon();
         }
     });
     sons.Joue_Son("ABIENTOT", true);
-    const Events atReturn = log_->events();
+    const Evenements atReturn = journal_->evenements();
     server.join();
     EXPECT_EQ(atReturn,
-              (Events{"made", "play ESSAYEZ", "stop", "play ABIENTOT", "ended ABIENTOT"}));
+              (Evenements{"made", "play ESSAYEZ", "stop", "play ABIENTOT", "ended ABIENTOT"}));
 }
 
-TEST_F(SoundServiceTest, AWaitedCueThatCannotBePlayedReturnsAtOnce) {
-    log_->playable_ = false;
+TEST_F(ServiceSonTest, AWaitedCueThatCannotBePlayedReturnsAtOnce) {
+    journal_->jouable_ = false;
     auto& sons = service();
     sons.demarre();
-    ASSERT_TRUE(log_->waitForEvent("made"));
-    const auto took = timed([&] { sons.Joue_Son("ABIENTOT", true); });
-    EXPECT_LT(took, lengthOf("ABIENTOT"));
+    ASSERT_TRUE(journal_->attendsEvenement("made"));
+    const auto ecoule = chronometre([&] { sons.Joue_Son("ABIENTOT", true); });
+    EXPECT_LT(ecoule, dureeDe("ABIENTOT"));
 }
 
-TEST_F(SoundServiceTest, AnUnknownCueIsNotHeardAndOnlySilencesTheOneSounding) {
+TEST_F(ServiceSonTest, AnUnknownCueIsNotHeardAndOnlySilencesTheOneSounding) {
     auto& sons = service();
     sons.Joue_Son("BRAVO", false);
-    ASSERT_TRUE(log_->waitForEvent("play BRAVO"));
-    const auto took = timed([&] { sons.Joue_Son("INCONNU", true); });
-    EXPECT_LT(took, 500ms);
-    ASSERT_TRUE(log_->waitForEvent("stop"));
-    EXPECT_EQ(log_->events(), (Events{"made", "play BRAVO", "stop"}));
+    ASSERT_TRUE(journal_->attendsEvenement("play BRAVO"));
+    const auto ecoule = chronometre([&] { sons.Joue_Son("INCONNU", true); });
+    EXPECT_LT(ecoule, 500ms);
+    ASSERT_TRUE(journal_->attendsEvenement("stop"));
+    EXPECT_EQ(journal_->evenements(), (Evenements{"made", "play BRAVO", "stop"}));
 }
 
-TEST_F(SoundServiceTest, ASilentSoundSideHoldsABackgroundCallerNotAtAll) {
-    log_->holdOutput();
+TEST_F(ServiceSonTest, ASilentSoundSideHoldsABackgroundCallerNotAtAll) {
+    journal_->retientSortie();
     auto& sons = service();
-    const auto took = timed([&] {
+    const auto ecoule = chronometre([&] {
         sons.demarre();
         sons.Joue_Son("BONJOUR", false);
         sons.Joue_Son("BRAVO", false);
     });
-    EXPECT_LT(took, lengthOf("BONJOUR"));
-    EXPECT_EQ(log_->events(), Events{});
+    EXPECT_LT(ecoule, dureeDe("BONJOUR"));
+    EXPECT_EQ(journal_->evenements(), Evenements{});
 }
 
-TEST_F(SoundServiceTest, ASilentSoundSideHoldsAWaitedCallerForTheCueLengthAndMarginOnly) {
-    log_->holdOutput();
-    constexpr auto margin = 200ms;
-    auto& sons = service(margin);
-    const auto took = timed([&] { sons.Joue_Son("ABIENTOT", true); });
-    EXPECT_GE(took, lengthOf("ABIENTOT") + margin);
-    EXPECT_LT(took, lengthOf("ABIENTOT") + margin + 1s);
-    EXPECT_EQ(log_->events(), Events{});
+TEST_F(ServiceSonTest, ASilentSoundSideHoldsAWaitedCallerForTheCueLengthAndMarginOnly) {
+    journal_->retientSortie();
+    constexpr auto marge = 200ms;
+    auto& sons = service(marge);
+    const auto ecoule = chronometre([&] { sons.Joue_Son("ABIENTOT", true); });
+    EXPECT_GE(ecoule, dureeDe("ABIENTOT") + marge);
+    EXPECT_LT(ecoule, dureeDe("ABIENTOT") + marge + 1s);
+    EXPECT_EQ(journal_->evenements(), Evenements{});
 }
 
-TEST_F(SoundServiceTest, ACueAskedForBeforeTheSoundSideWasReadyIsPlayedOnceItIs) {
+TEST_F(ServiceSonTest, ACueAskedForBeforeTheSoundSideWasReadyIsPlayedOnceItIs) {
     // A cold start slower than the cue itself: the greeting is still heard, late but whole.
-    log_->holdOutput();
+    journal_->retientSortie();
     auto& sons = service();
     const auto asked = Clock::now();
     sons.Joue_Son("BONJOUR", false);
-    std::this_thread::sleep_until(asked + lengthOf("BONJOUR") + 100ms);
-    log_->releaseOutput();
-    ASSERT_TRUE(log_->waitForEvent("play BONJOUR"));
-    EXPECT_EQ(log_->events(), (Events{"made", "play BONJOUR"}));
+    std::this_thread::sleep_until(asked + dureeDe("BONJOUR") + 100ms);
+    journal_->libereSortie();
+    ASSERT_TRUE(journal_->attendsEvenement("play BONJOUR"));
+    EXPECT_EQ(journal_->evenements(), (Evenements{"made", "play BONJOUR"}));
 }
 
-TEST_F(SoundServiceTest, OnlyTheLatestCueAskedForBeforeTheSoundSideWasReadyIsPlayed) {
-    log_->holdOutput();
+TEST_F(ServiceSonTest, OnlyTheLatestCueAskedForBeforeTheSoundSideWasReadyIsPlayed) {
+    journal_->retientSortie();
     auto& sons = service();
     sons.Joue_Son("BONJOUR", false);
     sons.Joue_Son("EXCELLENT", false);
     sons.Joue_Son("NIVSUP", false);
-    log_->releaseOutput();
-    ASSERT_TRUE(log_->waitForEvent("play NIVSUP"));
+    journal_->libereSortie();
+    ASSERT_TRUE(journal_->attendsEvenement("play NIVSUP"));
     // Something asked for after NIVSUP shows the sound side had nothing else queued.
     sons.Joue_Son("INCONNU", false);
-    ASSERT_TRUE(log_->waitForEvent("stop"));
-    EXPECT_EQ(log_->events(), (Events{"made", "play NIVSUP", "stop"}));
+    ASSERT_TRUE(journal_->attendsEvenement("stop"));
+    EXPECT_EQ(journal_->evenements(), (Evenements{"made", "play NIVSUP", "stop"}));
 }
 
-TEST_F(SoundServiceTest, EndingTheServiceSilencesTheCueAndDropsTheOutputOnItsThread) {
+TEST_F(ServiceSonTest, EndingTheServiceSilencesTheCueAndDropsTheOutputOnItsThread) {
     auto& sons = service();
     sons.Joue_Son("NIVSUP", false);
-    ASSERT_TRUE(log_->waitForEvent("play NIVSUP"));
+    ASSERT_TRUE(journal_->attendsEvenement("play NIVSUP"));
     service_.reset();
-    EXPECT_EQ(log_->events(), (Events{"made", "play NIVSUP", "stop", "gone"}));
+    EXPECT_EQ(journal_->evenements(), (Evenements{"made", "play NIVSUP", "stop", "gone"}));
 }
 
 // Qt's thread ends its event loop, then its own data is let go by the system thread: a program
 // that leaves right after the service must not find that thread still running.
-TEST_F(SoundServiceTest, EndingTheServiceLeavesItsThreadGoneFromTheSystem) {
+TEST_F(ServiceSonTest, EndingTheServiceLeavesItsThreadGoneFromTheSystem) {
     for (int i = 0; i < 200; ++i) {
         auto& sons = service();
         sons.demarre();
-        ASSERT_TRUE(log_->waitForEvent("made"));
+        ASSERT_TRUE(journal_->attendsEvenement("made"));
         service_.reset();
-        ASSERT_EQ(soundThreadsLeft(), 0) << "after service " << i + 1;
-        log_ = std::make_shared<FakeLog>();
+        ASSERT_EQ(filsSonRestants(), 0) << "after service " << i + 1;
+        journal_ = std::make_shared<JournalSortie>();
     }
 }
 
-TEST_F(SoundServiceTest, EndingTheServiceDoesNotWaitForASilentSoundSide) {
-    log_->holdOutput();
+TEST_F(ServiceSonTest, EndingTheServiceDoesNotWaitForASilentSoundSide) {
+    journal_->retientSortie();
     auto& sons = service();
     sons.Joue_Son("BONJOUR", false);
-    const auto took = timed([&] { service_.reset(); });
-    EXPECT_LT(took, SoundService::kShutdownWait + 1s);
+    const auto ecoule = chronometre([&] { service_.reset(); });
+    EXPECT_LT(ecoule, ServiceSon::AttenteArret + 1s);
     // The abandoned thread is let go: it makes its output, finds nothing to play and ends.
-    log_->releaseOutput();
-    ASSERT_TRUE(log_->waitForEvent("gone"));
-    EXPECT_EQ(log_->events(), (Events{"made", "gone"}));
+    journal_->libereSortie();
+    ASSERT_TRUE(journal_->attendsEvenement("gone"));
+    EXPECT_EQ(journal_->evenements(), (Evenements{"made", "gone"}));
 }

@@ -2,9 +2,9 @@
 // board shows (no code, no solver's row anywhere); once the game is lost or won, the code and the
 // solver's rows; every line named for a screen reader, and Escape closes it.
 
-#include "AnalyseDialog.h"
 #include "ClavierTest.h"
 #include "CodesPossibles.h"
+#include "DialogueAnalyse.h"
 #include "EssaisLus.h"
 #include "NomsAccessibles.h"
 
@@ -32,7 +32,7 @@ protected:
         AnalyseVue vue;
         bool vu = false;
         QTimer::singleShot(0, [&] {
-            auto* boite = qobject_cast<AnalyseDialog*>(QApplication::activeModalWidget());
+            auto* boite = qobject_cast<DialogueAnalyse*>(QApplication::activeModalWidget());
             ASSERT_NE(boite, nullptr);
             vu = true;
             // Whatever happens below, the window does not stay open.

@@ -8,7 +8,7 @@
 //   TAVREL_NOUVELLES_REFERENCES=1 build/tests/window_test_apparence
 // On a mismatch the picture obtained is left in $TMPDIR/tavrel-apparence/ beside the reference.
 #include "AboutBox.h"
-#include "ChampionDialog.h"
+#include "Champion.h"
 #include "FenetreTest.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The game's effects as the program shows them: its messages in a box of its own and the
 // champion's name taken from the champion dialog.
-#include "ChampionDialog.h"
+#include "Champion.h"
 #include "EffetsTavrel.h"
 #include "FenetreTest.h"
-#include "SoundService.h"
+#include "ServiceSon.h"
 
 #include <QLineEdit>
 
@@ -13,7 +13,7 @@ using namespace tavrel::test;
 namespace {
 
 TEST(EffetsTavrel, aGameMessageIsCaptionedTavrelWithoutIconAndOneOkButton) {
-    SoundService son;
+    ServiceSon son;
     EffetsTavrel effets(son);
     const struct { const char* texte; } cas[] = {{"Bravo..."}, {"Vous êtes excellent !!!"}};
     for (const auto& c : cas) {
@@ -27,7 +27,7 @@ TEST(EffetsTavrel, aGameMessageIsCaptionedTavrelWithoutIconAndOneOkButton) {
 }
 
 TEST(EffetsTavrel, theChampionsNameIsTheFieldAsTheDialogWasLeft) {
-    SoundService son;
+    ServiceSon son;
     EffetsTavrel effets(son);
     EXPECT_EQ(effets.demandeChampion(), ""); // no dialog yet: no name, no hang
     TChampion champion;

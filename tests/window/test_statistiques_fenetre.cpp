@@ -2,8 +2,8 @@
 // TAVREL.INI across runs, and shown by F3 whatever command button has the focus.
 
 #include "ClavierTest.h"
+#include "DialogueStatistiques.h"
 #include "FichierStatistiques.h"
-#include "StatistiquesDialog.h"
 
 #include <QPushButton>
 
@@ -106,11 +106,11 @@ protected:
     // Presses F3 on the focused button and hands the open dialog to `voit`, then closes it: the
     // button keeps the window's focus. (With no window manager, the test gives the window back
     // its activation.)
-    void ouvreStatistiques(const std::function<void(StatistiquesDialog&)>& voit) {
+    void ouvreStatistiques(const std::function<void(DialogueStatistiques&)>& voit) {
         const QString avant = nomFocus();
         bool vu = false;
         QTimer::singleShot(0, [&] {
-            auto* boite = qobject_cast<StatistiquesDialog*>(QApplication::activeModalWidget());
+            auto* boite = qobject_cast<DialogueStatistiques*>(QApplication::activeModalWidget());
             ASSERT_NE(boite, nullptr);
             vu = true;
             voit(*boite);
@@ -138,7 +138,7 @@ TEST_F(StatistiquesClavier, F3OnAnyCommandButtonShowsTheFiguresOfTheLevelInPlay)
         SCOPED_TRACE(bouton);
         ctrl(QString::fromLatin1(bouton))->setFocus();
         ASSERT_EQ(nomFocus(), QString::fromLatin1(bouton));
-        ouvreStatistiques([&](StatistiquesDialog& boite) {
+        ouvreStatistiques([&](DialogueStatistiques& boite) {
             EXPECT_EQ(boite.windowTitle(), "Statistiques");
             EXPECT_EQ(boite.valeur("Parties commencées"), "2");
             EXPECT_EQ(boite.valeur("Gagnées"), premiereGagnee ? "2" : "1");
@@ -156,7 +156,7 @@ TEST_F(StatistiquesClavier, AResetFromTheDialogIsWrittenAtOnce) {
     ASSERT_EQ(Gagnees(fenetre->statistiques().totaux()[IdxNormal]), 1u);
     ASSERT_FALSE(QFile::exists(cheminRecords));
 
-    ouvreStatistiques([](StatistiquesDialog& boite) {
+    ouvreStatistiques([](DialogueStatistiques& boite) {
         boite.setConfirmation([](QWidget*, const QString& niveau) { return niveau == "Normal"; });
         boite.boutonReinitialiser()->click();
         EXPECT_EQ(boite.valeur("Gagnées"), "0");

@@ -18,12 +18,6 @@ using namespace tavrel;
 
 namespace {
 
-constexpr TColor clMaroon = 0x00000080;
-constexpr TColor clYellow = 0x0000FFFF;
-constexpr TColor clOlive = 0x00008080;
-constexpr TColor clTeal = 0x00808000;
-constexpr TColor clAqua = 0x00FFFF00;
-
 struct Command {
     const char* name;
     int left;
@@ -31,7 +25,7 @@ struct Command {
     const char* caption;
 };
 
-constexpr Command commands[] = {
+constexpr Command Commands[] = {
     {"BtNouvelle", 488, 48, "Nouvelle partie"},
     {"BtFacile", 488, 80, "Niveau Facile"},
     {"BtNormal", 488, 112, "Niveau Normal"},
@@ -103,7 +97,7 @@ int main(int argc, char** argv) {
     window.setAutoFillBackground(true);
 
     ColorButton* first = nullptr;
-    for (const Command& c : commands) {
+    for (const Command& c : Commands) {
         ColorButton* b = addCommand(window, c);
         if (!first)
             first = b;

@@ -16,14 +16,14 @@ class QListWidget;
 
 namespace tavrel {
 
-class AnalyseDialog : public QDialog {
+class DialogueAnalyse : public QDialog {
     Q_OBJECT
 public:
     // The rows `essais` of a game played in `espace` with the code `code`; only a game that is
     // `finie` shows its code and the solver's rows. `lettres`: the colours' initials on the pegs.
-    AnalyseDialog(const EspaceCodes& espace, std::vector<Essai> essais, const Combinaison& code,
-                  bool finie, bool lettres, QWidget* parent = nullptr);
-    ~AnalyseDialog() override;
+    DialogueAnalyse(const EspaceCodes& espace, std::vector<Essai> essais, const Combinaison& code,
+                    bool finie, bool lettres, QWidget* parent = nullptr);
+    ~DialogueAnalyse() override;
 
     bool prete() const { return prete_; }
     const AnalyseDePartie& analyse() const { return analyse_; }

@@ -1,4 +1,4 @@
-#include "ChampionNom.h"
+#include "ValidateurNom.h"
 
 namespace tavrel {
 

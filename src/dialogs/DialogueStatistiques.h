@@ -16,14 +16,14 @@ namespace tavrel {
 
 class GraphiqueLignes;
 
-class StatistiquesDialog : public QDialog {
+class DialogueStatistiques : public QDialog {
     Q_OBJECT
 public:
     // Asks the player to confirm the reset of the level named `niveau` ("Facile"...).
     using Confirmation = std::function<bool(QWidget* parent, const QString& niveau)>;
 
     // Shows the carnet's figures; a reset changes the carnet, and the caller saves it.
-    explicit StatistiquesDialog(CarnetStatistiques& carnet, QWidget* parent = nullptr);
+    explicit DialogueStatistiques(CarnetStatistiques& carnet, QWidget* parent = nullptr);
 
     void setConfirmation(Confirmation confirmation);
     void montreNiveau(std::size_t niveau); // 0 "FACILE", 1 "NORMAL", 2 "DIFFICILE"

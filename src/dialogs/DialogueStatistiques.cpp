@@ -1,4 +1,4 @@
-#include "StatistiquesDialog.h"
+#include "DialogueStatistiques.h"
 
 #include "GraphiqueLignes.h"
 
@@ -39,7 +39,7 @@ bool confirmeParDefaut(QWidget* parent, const QString& niveau) {
 
 } // namespace
 
-StatistiquesDialog::StatistiquesDialog(CarnetStatistiques& carnet, QWidget* parent)
+DialogueStatistiques::DialogueStatistiques(CarnetStatistiques& carnet, QWidget* parent)
     : QDialog(parent), carnet_(carnet), confirmation_(confirmeParDefaut),
       niveaux_(new QTabBar(this)), graphique_(new GraphiqueLignes(this)),
       reinitialiser_(new QPushButton(QStringLiteral("&Réinitialiser"), this)) {
@@ -76,16 +76,16 @@ StatistiquesDialog::StatistiquesDialog(CarnetStatistiques& carnet, QWidget* pare
     actualise();
 }
 
-void StatistiquesDialog::setConfirmation(Confirmation confirmation) {
+void DialogueStatistiques::setConfirmation(Confirmation confirmation) {
     confirmation_ = std::move(confirmation);
 }
 
-void StatistiquesDialog::montreNiveau(std::size_t niveau) {
+void DialogueStatistiques::montreNiveau(std::size_t niveau) {
     niveaux_->setCurrentIndex(static_cast<int>(niveau));
     actualise();
 }
 
-void StatistiquesDialog::actualise() {
+void DialogueStatistiques::actualise() {
     const auto niveau = static_cast<std::size_t>(std::max(0, niveaux_->currentIndex()));
     const StatsNiveau s = carnet_.totaux()[niveau];
     const QLocale francais(QLocale::French, QLocale::France);
@@ -108,7 +108,7 @@ void StatistiquesDialog::actualise() {
     graphique_->setVictoires(s.victoires);
 }
 
-QString StatistiquesDialog::valeur(const QString& libelle) const {
+QString DialogueStatistiques::valeur(const QString& libelle) const {
     for (const auto& [nom, etiquette] : valeurs_) {
         if (nom == libelle)
             return etiquette->text();
@@ -116,7 +116,7 @@ QString StatistiquesDialog::valeur(const QString& libelle) const {
     return {};
 }
 
-void StatistiquesDialog::reinitialise() {
+void DialogueStatistiques::reinitialise() {
     const auto niveau = static_cast<std::size_t>(std::max(0, niveaux_->currentIndex()));
     if (!confirmation_(this, QString::fromUtf8(Noms[niveau])))
         return;

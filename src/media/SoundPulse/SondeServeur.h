@@ -7,12 +7,12 @@
 
 namespace tavrel {
 
-enum class SoundServer {
-    Answers, // ready for clients
-    Absent,  // nothing to connect to, or the connection was refused
-    Silent,  // connected, and no answer before the deadline
+enum class ServeurSon {
+    Repond, // ready for clients
+    Absent, // nothing to connect to, or the connection was refused
+    Muet,   // connected, and no answer before the deadline
 };
 
-SoundServer probeSoundServer(std::chrono::milliseconds limit);
+ServeurSon sondeServeur(std::chrono::milliseconds limite);
 
 } // namespace tavrel

@@ -1,4 +1,4 @@
-#include "AboutBoxPanneau.h"
+#include "PanneauAPropos.h"
 
 #include "Bevel.h"
 #include "SystemColors.h"

@@ -2,7 +2,7 @@
 // The cues embedded in the program as :/sons/<NAME>.wav, read and checked the first time each
 // is asked for and then kept for the rest of the run.
 
-#include "Wave.h"
+#include "Onde.h"
 
 #include <QString>
 
@@ -11,15 +11,15 @@
 
 namespace tavrel {
 
-class SoundCatalog {
+class CatalogueSons {
 public:
     // None when there is no cue of that name or its image is not a wave we can read.
-    std::optional<Wave> find(const QString& nom);
+    std::optional<Onde> trouve(const QString& nom);
 
-    static QString resourcePath(const QString& nom);
+    static QString cheminRessource(const QString& nom);
 
 private:
-    std::map<QString, std::optional<Wave>> cues_;
+    std::map<QString, std::optional<Onde>> sons_;
 };
 
 } // namespace tavrel

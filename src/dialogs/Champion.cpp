@@ -1,8 +1,8 @@
-#include "ChampionDialog.h"
+#include "Champion.h"
 
-#include "ChampionNom.h"
 #include "DialogueStandard.h"
 #include "Fonts.h"
+#include "ValidateurNom.h"
 
 #include <QKeyEvent>
 #include <QLabel>

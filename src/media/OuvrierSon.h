@@ -2,7 +2,7 @@
 // The sound service's side on the sound thread: makes the output, then plays the cues the
 // service hands it through queued calls, each cutting the one before.
 
-#include "SoundOutput.h"
+#include "SortieSon.h"
 
 #include <QObject>
 #include <QSemaphore>
@@ -16,31 +16,30 @@ namespace tavrel {
 
 // The end of one cue as a waiting caller sees it: released once when the cue ends, is cut or
 // cannot be played.
-using SoundEnd = std::shared_ptr<QSemaphore>;
+using FinSon = std::shared_ptr<QSemaphore>;
 
-class SoundWorker final : public QObject {
+class OuvrierSon final : public QObject {
 public:
-    // `latest` is the number of the latest cue asked for: the only one worth playing, since each
+    // `dernier` is the number of the latest cue asked for: the only one worth playing, since each
     // cue cuts the one before.
-    SoundWorker(SoundOutputFactory factory,
-                std::shared_ptr<const std::atomic<std::uint64_t>> latest);
-    ~SoundWorker() override;
+    OuvrierSon(FabriqueSortie fabrique, std::shared_ptr<const std::atomic<std::uint64_t>> dernier);
+    ~OuvrierSon() override;
 
     // Makes the output if there is none yet; blocks for as long as the sound server takes.
     void prepare();
     // Plays cue number `numero` unless a later one was asked for meanwhile; silences the cue
     // sounding in any case. A cue asked for before the output was ready is played now.
-    void joue(std::optional<Wave> wave, std::uint64_t numero, SoundEnd fin);
+    void joue(std::optional<Onde> onde, std::uint64_t numero, FinSon fin);
     // Silences the cue, drops the output and ends the thread's event loop.
     void arrete();
 
 private:
-    void cut();
+    void coupe();
 
-    SoundOutputFactory factory_;
-    std::shared_ptr<const std::atomic<std::uint64_t>> latest_;
-    std::unique_ptr<SoundOutput> output_;
-    SoundEnd sounding_; // the end of the cue now sounding, when someone waits for it
+    FabriqueSortie fabrique_;
+    std::shared_ptr<const std::atomic<std::uint64_t>> dernier_;
+    std::unique_ptr<SortieSon> sortie_;
+    FinSon enCours_; // the end of the cue now sounding, when someone waits for it
 };
 
 } // namespace tavrel

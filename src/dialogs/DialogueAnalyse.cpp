@@ -1,4 +1,4 @@
-#include "AnalyseDialog.h"
+#include "DialogueAnalyse.h"
 
 #include "NomsAnalyse.h"
 
@@ -26,7 +26,7 @@ QColor encreDe(const QStyleOptionViewItem& o) {
 // Draws each line of the list over the style's own background and selection.
 class DelegueAnalyse : public QStyledItemDelegate {
 public:
-    DelegueAnalyse(const AnalyseDialog& dialogue, QObject* parent)
+    DelegueAnalyse(const DialogueAnalyse& dialogue, QObject* parent)
         : QStyledItemDelegate(parent), dialogue_(dialogue) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
@@ -53,13 +53,13 @@ public:
     }
 
 private:
-    const AnalyseDialog& dialogue_;
+    const DialogueAnalyse& dialogue_;
 };
 
 // The column titles, over the list's lines.
 class EnTeteAnalyse : public QWidget {
 public:
-    EnTeteAnalyse(const AnalyseDialog& dialogue, int decalage, bool finie, QWidget* parent)
+    EnTeteAnalyse(const DialogueAnalyse& dialogue, int decalage, bool finie, QWidget* parent)
         : QWidget(parent), dialogue_(dialogue), decalage_(decalage), finie_(finie) {
         setFixedHeight(fontMetrics().height() + 4);
     }
@@ -72,15 +72,15 @@ protected:
     }
 
 private:
-    const AnalyseDialog& dialogue_;
+    const DialogueAnalyse& dialogue_;
     int decalage_;
     bool finie_;
 };
 
 } // namespace
 
-AnalyseDialog::AnalyseDialog(const EspaceCodes& espace, std::vector<Essai> essais,
-                             const Combinaison& code, bool finie, bool lettres, QWidget* parent)
+DialogueAnalyse::DialogueAnalyse(const EspaceCodes& espace, std::vector<Essai> essais,
+                                 const Combinaison& code, bool finie, bool lettres, QWidget* parent)
     : QDialog(parent), finie_(finie), lettres_(lettres),
       resume_(new QLabel(QStringLiteral("Analyse en cours…"), this)),
       liste_(new QListWidget(this)) {
@@ -121,9 +121,9 @@ AnalyseDialog::AnalyseDialog(const EspaceCodes& espace, std::vector<Essai> essai
     }));
 }
 
-AnalyseDialog::~AnalyseDialog() = default;
+DialogueAnalyse::~DialogueAnalyse() = default;
 
-void AnalyseDialog::remplit() {
+void DialogueAnalyse::remplit() {
     const auto ajoute = [this](int index, const QString& nom) {
         auto* item = new QListWidgetItem(nom, liste_);
         item->setData(Qt::UserRole, index);

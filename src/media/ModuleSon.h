@@ -3,7 +3,7 @@
 // thread only: loading the module pulls in libpulse, which the window's first frame has no
 // need of. Without a module that loads, there is no output: cues are then silently not heard.
 
-#include "SoundOutput.h"
+#include "SortieSon.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,31 +12,31 @@
 
 namespace tavrel {
 
-class SoundBackend {
+class ModuleSon {
 public:
     // The folders searched, in order, for the module.
-    explicit SoundBackend(QStringList folders);
+    explicit ModuleSon(QStringList dossiers);
 
     // Beside the executable, then <prefix>/lib/tavrel for an installed executable in <prefix>/bin
     // (and for the build tree, whose tests and program sit one level below its lib/tavrel).
-    static QStringList defaultFolders();
+    static QStringList dossiersParDefaut();
 
     // Loads the module on the first call; null when there is none.
-    std::unique_ptr<SoundOutput> make();
+    std::unique_ptr<SortieSon> cree();
 
     // The module's path once loaded, empty until then or when none could be.
-    const QString& loadedFrom() const { return loadedFrom_; }
+    const QString& chargeDepuis() const { return chargeDepuis_; }
 
 private:
-    void load();
+    void charge();
 
-    QStringList folders_;
-    bool tried_ = false;
-    QString loadedFrom_;
-    SoundOutputPlugin* plugin_ = nullptr;
+    QStringList dossiers_;
+    bool essaye_ = false;
+    QString chargeDepuis_;
+    ExtensionSortie* extension_ = nullptr;
 };
 
 // The sound service's usual factory: outputs from the module found in the default folders.
-SoundOutputFactory soundBackendFactory();
+FabriqueSortie fabriqueDuModule();
 
 } // namespace tavrel

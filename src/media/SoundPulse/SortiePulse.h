@@ -2,7 +2,7 @@
 // Plays waves straight from memory through PulseAudio's simple API: one stream per cue, closed
 // when the cue ends or is cut.
 
-#include "SoundOutput.h"
+#include "SortieSon.h"
 
 #include <QObject>
 #include <QTimer>
@@ -18,29 +18,29 @@ struct pa_simple;
 namespace tavrel {
 
 // PulseAudio's form of a wave's format; none for encodings it cannot play.
-std::optional<pa_sample_spec> pulseSampleFormat(const WaveFormat& format);
+std::optional<pa_sample_spec> formatPulse(const FormatOnde& format);
 
-class SoundOutputPulse final : public QObject, public SoundOutput {
+class SortiePulse final : public QObject, public SortieSon {
 public:
-    SoundOutputPulse();
+    SortiePulse();
 
-    bool play(const Wave& wave, Ended ended) override;
-    void stop() override;
+    bool joue(const Onde& onde, Fin fin) override;
+    void arrete() override;
 
     // How long the server has to answer before each cue: the simple API itself waits without
     // a deadline for a server that accepted the connection and then went silent.
-    static constexpr std::chrono::milliseconds kProbeLimit{1000};
+    static constexpr std::chrono::milliseconds LimiteSonde{1000};
 
 private:
-    struct Close {
-        void operator()(pa_simple* stream) const;
+    struct Ferme {
+        void operator()(pa_simple* flux) const;
     };
 
-    void finish();
+    void termine();
 
-    std::unique_ptr<pa_simple, Close> stream_;
-    Ended ended_;
-    QTimer tail_; // the end of the cue sounding
+    std::unique_ptr<pa_simple, Ferme> flux_;
+    Fin fin_;
+    QTimer finLecture_; // the end of the cue sounding
 };
 
 } // namespace tavrel

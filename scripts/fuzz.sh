@@ -13,5 +13,6 @@ cmake --build "$build" -j "$(nproc)" --target fuzz_records
 export TMPDIR=/dev/shm
 seconds="${1:-60}"
 mkdir -p "$build/corpus"
-"$build/fuzz/fuzz_records" -max_total_time="$seconds" -max_len=8192 "$build/corpus" \
+# In the script's place, so that a signal to the script reaches the fuzzer.
+exec "$build/fuzz/fuzz_records" -max_total_time="$seconds" -max_len=8192 "$build/corpus" \
     "$root/fuzz/corpus"

@@ -9,13 +9,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TAVREL_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh" >&2
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
 # An X server of our own (scripts/lib/xvfb.sh): -noreset, so that each new client does not pay
-# for a server reset; the display chosen by Xvfb itself.
+# for a server reset; the display chosen by Xvfb itself. It and the scratch folder go however
+# the script ends.
 # shellcheck source=lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
+work="$(mktemp -d)"
+on_exit "rm -rf '$work'"
 xvfb_start 1024x768x24
 display="$DISPLAY"
 

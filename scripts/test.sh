@@ -5,7 +5,17 @@
 # The records-file fuzzer runs over its corpus as one of the tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=lib/cleanup.sh
+. "$root/scripts/lib/cleanup.sh"
 "$root/scripts/install-deps.sh" # every group: building, the tests and their tools
+
+# Everything from here on carries this mark, so that what the tests leave running can be told
+# from the machine's own processes and other runs' (scripts/check-leftovers.sh).
+TAVREL_TEST_RUN="$$.$(date +%s%N)"
+export TAVREL_TEST_RUN
+debut="$(mktemp)"
+on_exit "rm -f '$debut'"
+"$root/scripts/check-leftovers.sh" mark "$debut"
 
 echo "== Tests"
 "$root/scripts/build.sh" -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_BENCHMARKS=ON
@@ -22,3 +32,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_retu
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" --timeout 600 "$@"
+
+echo "== Nothing left running"
+"$root/scripts/check-leftovers.sh" check "$debut" "TAVREL_TEST_RUN=$TAVREL_TEST_RUN"

@@ -9,6 +9,8 @@
 set -euo pipefail
 
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=lib/cleanup.sh
+. "$racine/scripts/lib/cleanup.sh"
 build="${1:-$racine/build}"
 tests="$build/tests"
 
@@ -27,8 +29,9 @@ export QT_QPA_PLATFORM=offscreen
 export TAVREL_MONKEY_SEED="${TAVREL_MONKEY_SEED:-20240611}"
 export TAVREL_MONKEY_EVENTS="${TAVREL_MONKEY_EVENTS:-1500}"
 
+# Stopped with the script, however it ends.
 memcheck() {
-    valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
+    run_tied valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
         --errors-for-leak-kinds=definite --error-exitcode=1 --track-origins=yes \
         --num-callers=40 --suppressions="$racine/tests/valgrind/tavrel.supp" "$@"
 }

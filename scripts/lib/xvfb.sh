@@ -1,15 +1,25 @@
-# An X server of the script's own, for every script that needs one. Source it, then:
+# shellcheck shell=bash
+# An X server of the script's own, for every script that needs one, and a session bus. Source
+# it, then:
 #
 #   xvfb_start [WxHxD]     starts Xvfb (1024x768x24 unless given) and exports DISPLAY; sets
-#                          xvfb_pid. The server is stopped when the script exits, after the
-#                          EXIT trap set so far (which may end its clients): set yours first.
+#                          xvfb_pid. The server is stopped when the script ends, however it
+#                          ends (scripts/lib/cleanup.sh).
 #   xvfb_stop              stops it earlier.
+#   session_bus_start      starts a session bus of the script's own, as every desktop has, and
+#                          exports DBUS_SESSION_BUS_ADDRESS; sets session_bus_pid. The bus is
+#                          stopped when the script ends, and the services it started (the
+#                          AT-SPI bus and registry) leave with it.
 #   wait_for SECONDS CMD…  runs CMD every 0.05 s until it succeeds; fails once SECONDS passed.
 #
 # Xvfb picks a free display itself (-displayfd), so two runs never collide, and -noreset keeps
 # it from resetting when its last client leaves (the next client would pay 100–150 ms for it).
 
+# shellcheck source=cleanup.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cleanup.sh"
+
 xvfb_pid=""
+session_bus_pid=""
 
 wait_for() {
     local ms
@@ -29,8 +39,7 @@ wait_for() {
 
 xvfb_stop() {
     [ -n "$xvfb_pid" ] || return 0
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
+    stop_pid "$xvfb_pid"
     xvfb_pid=""
     rm -f "$_xvfb_display_file" "$_xvfb_display_file.log"
 }
@@ -40,27 +49,40 @@ xvfb_start() {
     command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; return 1; }
     _xvfb_display_file="$(mktemp)"
     log="$_xvfb_display_file.log"
-    # Keeps the EXIT trap set so far, and runs it before the server is stopped.
-    local before
-    before="$(trap -p EXIT)"
-    _xvfb_before_exit=""
-    if [ -n "$before" ]; then
-        eval "set -- $before"
-        _xvfb_before_exit="$3"
-    fi
-    trap 'eval "$_xvfb_before_exit"; xvfb_stop' EXIT
+    on_exit "rm -f '$_xvfb_display_file' '$log'"
 
     local fd
     exec {fd}>"$_xvfb_display_file"
-    Xvfb -displayfd "$fd" -noreset -nolisten tcp -screen 0 "$screen" >"$log" 2>&1 &
-    xvfb_pid=$!
+    start_tied xvfb_pid Xvfb -displayfd "$fd" -noreset -nolisten tcp -screen 0 "$screen" >"$log" 2>&1
     exec {fd}>&-
-    _xvfb_ready() { [ -s "$_xvfb_display_file" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+    # shellcheck disable=SC2317 # called through wait_for
+    _xvfb_ready() { [ -s "$_xvfb_display_file" ] || pid_gone "$xvfb_pid"; }
     if ! wait_for 10 _xvfb_ready || [ ! -s "$_xvfb_display_file" ]; then
         echo "Xvfb did not start:" >&2
         cat "$log" >&2
         xvfb_stop
         return 1
     fi
-    export DISPLAY=":$(head -n1 "$_xvfb_display_file")"
+    DISPLAY=":$(head -n1 "$_xvfb_display_file")"
+    export DISPLAY
+}
+
+session_bus_start() {
+    command -v dbus-daemon >/dev/null || { echo "dbus-daemon is not installed" >&2; return 1; }
+    local address fd
+    address="$(mktemp)"
+    on_exit "rm -f '$address' '$address.log'"
+    exec {fd}>"$address"
+    start_tied session_bus_pid dbus-daemon --session --nofork --print-address="$fd" \
+        >"$address.log" 2>&1
+    exec {fd}>&-
+    # shellcheck disable=SC2317 # called through wait_for
+    _session_bus_ready() { grep -q '^unix:' "$address" || pid_gone "$session_bus_pid"; }
+    if ! wait_for 10 _session_bus_ready || ! grep -q '^unix:' "$address"; then
+        echo "the session bus did not start:" >&2
+        cat "$address.log" >&2
+        return 1
+    fi
+    DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$address")"
+    export DBUS_SESSION_BUS_ADDRESS
 }

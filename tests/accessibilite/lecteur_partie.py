@@ -18,6 +18,7 @@ Prints the transcript, row by row. Run by session_lecteur.sh, which makes the se
 import itertools
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -45,10 +46,22 @@ def verifie(condition, message):
         raise Echec(message)
 
 
+# The signal that stopped the script from outside, if any.
+arret = []
+
+
+def arrete_le_script(numero, _):
+    arret.append(numero)
+    sys.exit(128 + numero)
+
+
 def pompe():
     contexte = GLib.MainContext.default()
     while contexte.pending():
         contexte.iteration(False)
+    # Raised in an AT-SPI callback, the exit would end there: raised again here.
+    if arret:
+        sys.exit(128 + arret[0])
 
 
 def attend(quoi, predicat, delai=DELAI):
@@ -62,6 +75,23 @@ def attend(quoi, predicat, delai=DELAI):
         if time.monotonic() > fin:
             raise Echec(f"en vain pendant {delai} s : {quoi}")
         time.sleep(0.02)
+
+
+def lie(commande):
+    """The command, made to get SIGTERM when this script dies, even by SIGKILL (a time-out)."""
+    if shutil.which("setpriv"):
+        return ["setpriv", "--pdeathsig", "TERM", *commande]
+    return commande
+
+
+def arrete(processus):
+    if processus.poll() is None:
+        processus.terminate()
+        try:
+            processus.wait(10)
+        except subprocess.TimeoutExpired:
+            processus.kill()
+            processus.wait()
 
 
 def touche(*noms):
@@ -177,7 +207,7 @@ class Jeu:
             # is Qt's leak, not the game's: the tree test watches the game's own leaks.
             env["ASAN_OPTIONS"] += ":detect_leaks=0"
         self.journal = open(os.path.join(dossier, "jeu.log"), "wb")
-        self.processus = subprocess.Popen([os.path.join(dossier, "tavrel")], env=env,
+        self.processus = subprocess.Popen(lie([os.path.join(dossier, "tavrel")]), env=env,
                                           stdout=self.journal, stderr=subprocess.STDOUT)
         self.app = attend("l'application Tavrel sur le bus AT-SPI", self._application)
         self.fenetre = attend("la fenêtre Tavrel", lambda: next(
@@ -215,9 +245,7 @@ class Jeu:
                 if w is not None and w.path != self.fenetre.path and montre(w)]
 
     def fin(self):
-        if self.processus.poll() is None:
-            self.processus.terminate()
-            self.processus.wait(10)
+        arrete(self.processus)
 
 
 def verifie_arbre(jeu):
@@ -379,12 +407,12 @@ def demarre_orca(dossier):
     prise = os.path.join(dossier, "speechd.sock")
     env = dict(os.environ, LANG="C.UTF-8", LANGUAGE="", SPEECHD_ADDRESS=f"unix_socket:{prise}")
     journal = open(os.path.join(dossier, "lecteur.log"), "wb")
-    serveur = subprocess.Popen(["speech-dispatcher", "-s", "-t", "0", "-C", conf, "-L", dossier,
-                                "-S", prise, "-P", os.path.join(dossier, "speechd.pid")],
+    serveur = subprocess.Popen(lie(["speech-dispatcher", "-s", "-t", "0", "-C", conf, "-L", dossier,
+                                    "-S", prise, "-P", os.path.join(dossier, "speechd.pid")]),
                                env=env, stdout=journal, stderr=subprocess.STDOUT)
     attend("la prise du serveur de parole", lambda: os.path.exists(prise))
-    orca = subprocess.Popen(["orca", "-u", os.path.join(dossier, "orca"),
-                             "--debug-file", os.path.join(dossier, "orca.debug")],
+    orca = subprocess.Popen(lie(["orca", "-u", os.path.join(dossier, "orca"),
+                                 "--debug-file", os.path.join(dossier, "orca.debug")]),
                             env=env, stdout=journal, stderr=subprocess.STDOUT)
     ecoute = Parole(parole)
     ecoute.attend("Orca qui parle", r"Screen reader on")
@@ -393,6 +421,9 @@ def demarre_orca(dossier):
 
 def main():
     dossier, mode = sys.argv[1], sys.argv[2]
+    # Stopped from outside: through `finally`, which stops the game, Orca and the speech server.
+    for numero in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(numero, arrete_le_script)
     processus = []
     jeu = None
     try:
@@ -455,12 +486,7 @@ def main():
         if jeu:
             jeu.fin()
         for p in processus:
-            if p.poll() is None:
-                p.send_signal(signal.SIGTERM)
-                try:
-                    p.wait(10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
+            arrete(p)
 
 
 if __name__ == "__main__":

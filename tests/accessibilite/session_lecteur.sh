@@ -10,7 +10,7 @@ mode="$2"
 ici="$(cd "$(dirname "$0")" && pwd)"
 
 manque() { echo "SKIP: $1 missing (scripts/install-deps.sh e2e)"; exit 77; }
-for outil in Xvfb xdotool dbus-run-session dbus-send; do
+for outil in Xvfb xdotool dbus-daemon dbus-send; do
     command -v "$outil" >/dev/null || manque "$outil"
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || manque at-spi2-core
@@ -22,28 +22,21 @@ if [ "$mode" = orca ]; then
     [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || manque speech-dispatcher
 fi
 
-# A session bus of our own: nothing of the desktop the test runs in is seen or disturbed.
-if [ -z "${TAVREL_BUS_PRIVE:-}" ]; then
-    export TAVREL_BUS_PRIVE=1
-    exec dbus-run-session -- "$0" "$@"
-fi
-
+# Everything started here is stopped however the script ends (scripts/lib/cleanup.sh).
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$ici/../../scripts/lib/xvfb.sh"
 
 work="$(mktemp -d)"
-lanceur=""
-trap '[ -n "$lanceur" ] && kill "$lanceur" 2>/dev/null; rm -rf "$work"' EXIT
-# Stopped from outside (a time-out, Ctrl+C, a closed pipe): the same clean-up.
-trap 'exit 1' INT TERM HUP PIPE
+on_exit "rm -rf '$work'"
+# A session bus of our own: nothing of the desktop the test runs in is seen or disturbed.
+session_bus_start || { echo "FAIL: the session bus did not start"; exit 1; }
 xvfb_start 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 # Everything the programs keep goes to the scratch folder.
 export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" \
     XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-lanceur=$!
+start_tied lanceur /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
 bus_pret() {
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1
@@ -56,4 +49,4 @@ cp "$jeu" "$work/tavrel"
 printf '[HARD]\nScore=70\nChampion=BOB\n[NORMAL]\nScore=ERROR\nChampion=ERROR\n' \
     >"$work/TAVREL.INI"
 
-/usr/bin/python3 "$ici/lecteur_partie.py" "$work" "$mode"
+run_tied /usr/bin/python3 "$ici/lecteur_partie.py" "$work" "$mode"

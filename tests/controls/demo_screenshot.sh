@@ -12,14 +12,15 @@ done
 demo=$1
 keep=${2:-}
 export QT_QPA_PLATFORM=xcb # the suite may run with offscreen widgets; this test needs X
-work=$(mktemp -d)
-pid=""
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+work=$(mktemp -d)
+on_exit "rm -rf '$work'"
+# A session bus, as on a desktop: without one, the demo's first text has libdbus start one
+# (dbus-launch) that outlives the test.
+session_bus_start
 xvfb_start 800x600x24
-"$demo" &
-pid=$!
+start_tied demo_pid "$demo"
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrel controls$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y of the client area (no frame)

@@ -38,6 +38,7 @@ greet() {
     mkfifo "$dir/go"
     timeout 20 "$probe" BONJOUR attend <"$dir/go" >"$dir/probe.out" 2>"$dir/probe.err" &
     local run=$!
+    pids+=("$run")
     exec 3>"$dir/go"
     if [ "$stopped" != 0 ]; then
         sleep "$stopped"

@@ -38,7 +38,7 @@ run() { # stop the server after this many seconds, then steps
     timeout 20 "$probe" "$@" >"$dir/probe.out" 2>"$dir/probe.err"
     local rc=$?
     [ $rc -eq 0 ] || fail "probe $* ended with $rc: $(tail -n 3 "$dir/probe.err")"
-    grep -qx done "$dir/probe.out" || fail "probe $* did not end its sound service"
+    grep -qx 'done' "$dir/probe.out" || fail "probe $* did not end its sound service"
     [ $((SECONDS - start)) -le 8 ] || fail "probe $* took $((SECONDS - start)) s to end"
 }
 

@@ -86,6 +86,7 @@ exec ${joueur[*]} env -u XDG_DATA_HOME HOME="$maison" XDG_RUNTIME_DIR="$maison" 
     "$work/racine/usr/games/tavrel"
 EOF
 chmod 755 "$work/joueur.sh"
+session_bus_start
 demarre_xvfb "$work"
 lance_jeu "$work/joueur.sh"
 
@@ -110,7 +111,7 @@ wait "$jeu_pid" || fail "the game ended with an error: $(cat "$work/jeu.log")"
 jeu_pid=""
 records="$maison/.local/share/tavrel/TAVREL.INI"
 [ -f "$records" ] || fail "no records in the player's data folder: $(cat "$work/jeu.log")"
-grep -q '^\[FACILE\]' "$records" && grep -q '^\[HARD\]' "$records" ||
+{ grep -q '^\[FACILE\]' "$records" && grep -q '^\[HARD\]' "$records"; } ||
     fail "the records file lacks its sections: $(cat "$records")"
 [ -z "$(find "$work/racine" -name 'TAVREL.INI*')" ] || fail "records written beside the game"
 echo "Quitter wrote the records in ~/.local/share/tavrel/TAVREL.INI of a player who cannot" \

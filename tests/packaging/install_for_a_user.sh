@@ -5,6 +5,8 @@
 # touching the player's records unless asked to.
 # Usage: install_for_a_user.sh <build dir> <source dir>
 set -euo pipefail
+# shellcheck source=../../scripts/lib/cleanup.sh
+. "$(dirname "$0")/../../scripts/lib/cleanup.sh"
 build="$1"
 scratch="$(mktemp -d)"
 # A blank in the prefix: the menu entry must still name the executable as one argument.
@@ -18,7 +20,7 @@ restaure() {
     [ -f "$scratch/build.manifest" ] && mv "$scratch/build.manifest" "$manifest"
     rm -rf "$scratch"
 }
-trap restaure EXIT
+on_exit restaure
 export XDG_DATA_HOME="$scratch/donnees"
 fail() { echo "FAIL: $*"; exit 1; }
 

@@ -6,8 +6,10 @@
 set -euo pipefail
 source="$1"
 fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=../../scripts/lib/cleanup.sh
+. "$(dirname "$0")/../../scripts/lib/cleanup.sh"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+on_exit "rm -rf '$work'"
 
 # run.sh and install.sh in a copy of the scripts folder whose install-deps.sh notes the groups
 # asked for, whose build makes a stand-in game, and with a cmake that installs nothing.

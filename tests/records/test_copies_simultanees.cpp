@@ -3,6 +3,7 @@
 // the file held stay as they were.
 #include "CarnetStatistiques.h"
 #include "DossierRecords.h"
+#include "EnfantLie.h"
 #include "FichierStatistiques.h"
 
 #include <QProcess>
@@ -30,6 +31,7 @@ TEST_F(CopiesSimultanees, EveryGameOfEveryCopyIsCountedOnce) {
     for (const Copie& c : copies) {
         auto& p = processus.emplace_back(std::make_unique<QProcess>());
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        lieAuProgramme(*p);
         p->start(TAVREL_OUTIL_JOUE_PARTIES, {chemin(), QString::fromLatin1(c.niveau),
                                              QString::number(c.parties), QString::number(c.ligne)});
     }

@@ -1,6 +1,7 @@
 // A game killed while it saves never leaves a half-written records file: whatever the moment of
 // the kill, the file holds one whole save, the one before or the one in progress.
 #include "DossierRecords.h"
+#include "EnfantLie.h"
 
 #include <QProcess>
 
@@ -34,6 +35,7 @@ TEST_F(SauvegardeTuee, KilledAtAnyMomentLeavesOneWholeSave) {
     QByteArray precedent = contenu();
     for (int i = 0; i < Coupures; ++i) {
         QProcess sauveur;
+        lieAuProgramme(sauveur);
         sauveur.start(TAVREL_OUTIL_SAUVE_EN_BOUCLE, {chemin()});
         ASSERT_TRUE(sauveur.waitForStarted(5000));
         ASSERT_TRUE(sauveur.waitForReadyRead(10000)) << "the saving process made no save";

@@ -6,24 +6,20 @@
 set -euo pipefail
 jeu="$1"
 ici="$(cd "$(dirname "$0")" && pwd)"
-for outil in Xvfb xdotool dbus-run-session; do
+for outil in Xvfb xdotool dbus-daemon; do
     command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core missing"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi missing"; exit 77; }
-# A session bus of its own, so the registry is this run's.
-if [ -z "${TAVREL_BUS_PROPRE:-}" ]; then
-    TAVREL_BUS_PROPRE=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 
 # shellcheck source=../../tools/jeu_xvfb.sh
 . "$ici/../../tools/jeu_xvfb.sh"
 dossier_de_travail
 cp "$jeu" "$work/tavrel"
+# A session bus of its own, so the registry is this run's.
+session_bus_start
 demarre_xvfb "$work"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bus_pid=$!
-trap '[ -n "$jeu_pid" ] && kill "$jeu_pid" 2>/dev/null; kill "$bus_pid" 2>/dev/null; rm -rf "$work"' EXIT
+start_tied lanceur /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 lance_jeu "$work/tavrel"
 xdotool windowfocus --sync "$fenetre"

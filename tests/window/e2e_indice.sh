@@ -11,6 +11,7 @@ jeu="$1"
 outils_requis Xvfb xdotool import convert
 dossier_de_travail
 copie_jeu "$jeu"
+session_bus_start
 demarre_xvfb "$work"
 lance_jeu "$work/tavrel"
 

@@ -15,6 +15,7 @@ dossier_de_travail
 mkdir "$work/jeu" "$work/autre"
 cp "$jeu" "$work/jeu/tavrel"
 cp "$jeu" "$work/autre/tavrel"
+session_bus_start
 demarre_xvfb "$work"
 lance_jeu "$work/jeu/tavrel"
 attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#C0C0C0" # row 1 open, empty
@@ -22,8 +23,7 @@ ours="$(xdotool search --onlyvisible --name '^Tavrel$' | head -1)"
 
 # The other window: its bottom edge between the game's row 1 (y 374 to 399) and its palette
 # (from y 422), so that it hides hole 1,1 and leaves the palette pegs in view.
-"$work/autre/tavrel" >"$work/autre/jeu.log" 2>&1 &
-autre_pid=$!
+start_tied autre_pid "$work/autre/tavrel" >"$work/autre/jeu.log" 2>&1
 autre=""
 autre_visible() {
     autre="$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | grep -vx "$ours" | head -1 || true)"
@@ -59,6 +59,7 @@ xdotool mousemove $((X0 + $(pion_x 1))) $((Y0 + $(pion_y 1))) mousedown 1 \
     mousemove $((X0 + $(trou_x 1 1) - 4)) $((Y0 + $(trou_y 1 1))) \
     mousemove $((X0 + $(trou_x 1 1))) $((Y0 + $(trou_y 1 1))) mouseup 1 key Tab Tab Tab Tab Tab
 wait_for 5 focus_sur_quitter || { echo "FAIL: the game did not take the keys after the release"; exit 1; }
+# shellcheck disable=SC2154 # set by start_tied
 kill "$autre_pid"
 wait "$autre_pid" 2>/dev/null || true
 vu=""

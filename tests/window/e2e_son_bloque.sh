@@ -22,6 +22,7 @@ cp "$jeu" "$dir/bin/tavrel"
 cp "$module" "$dir/lib/tavrel/"
 printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$dir/bin/TAVREL.INI"
 
+session_bus_start || fail "the session bus did not start"
 demarre_xvfb "$dir" || fail "Xvfb did not start"
 pids+=("$xvfb_pid")
 # The server's events, line by line as they come, to see the greeting arrive.

@@ -12,6 +12,7 @@ dossier_de_travail
 copie_jeu "$jeu"
 ini_avant="$(cat "$work/TAVREL.INI")"
 
+session_bus_start
 demarre_xvfb "$work"
 lance_jeu "$work/tavrel"
 
@@ -64,7 +65,7 @@ if ! wait_for 6 jeu_fini; then
 fi
 wait "$jeu_pid" || { echo "FAIL: the game ended with an error"; exit 1; }
 jeu_pid=""
-grep -q '^\[FACILE\]' "$work/TAVREL.INI" && grep -q '^\[HARD\]' "$work/TAVREL.INI" ||
+{ grep -q '^\[FACILE\]' "$work/TAVREL.INI" && grep -q '^\[HARD\]' "$work/TAVREL.INI"; } ||
     { echo "FAIL: TAVREL.INI not written"; cat "$work/TAVREL.INI"; exit 1; }
 [ "$(cat "$work/TAVREL.INI")" != "$ini_avant" ] || { echo "FAIL: TAVREL.INI unchanged"; exit 1; }
 echo "Quitter wrote TAVREL.INI and ended the game"

@@ -13,6 +13,10 @@ heard so far (it always wins within the twelve rows), then one at "DIFFICILE" lo
 playing only codes the counts have ruled out; the code then told must agree with every count.
 Then a new game over the twelve full rows, the largest change of the board, must be told too.
 Prints the transcript, row by row. Run by session_lecteur.sh, which makes the session.
+
+With TAVREL_TRANSCRIPTION set to a file, also writes there everything heard, one message a line
+(the game's messages, or all that Orca said), after the accessible tree at the start and after
+the lost game, so that two builds can be compared word for word (compare_builds.sh).
 """
 
 import itertools
@@ -391,10 +395,27 @@ def demarre_orca(dossier):
     return [orca, serveur], ecoute
 
 
+def arbre(jeu):
+    """Every element of the main window: role, name and whether it is shown, by depth."""
+    lignes = []
+
+    def parcourt(objet, profondeur):
+        for enfant in objet:
+            if enfant is not None:
+                etat = "" if montre(enfant) else " (caché)"
+                lignes.append(f"{'  ' * profondeur}{enfant.getRoleName()} « {enfant.name} »{etat}")
+                parcourt(enfant, profondeur + 1)
+    parcourt(jeu.fenetre, 0)
+    return lignes
+
+
 def main():
     dossier, mode = sys.argv[1], sys.argv[2]
     processus = []
     jeu = None
+    ecoute = None
+    transcription = os.environ.get("TAVREL_TRANSCRIPTION")
+    arbres = []
     try:
         if mode == "orca":
             processus, ecoute = demarre_orca(dossier)
@@ -406,6 +427,8 @@ def main():
                       r"Nouvelle partie, niveau normal : code de 5 couleurs\.")
         if mode == "arbre":
             verifie_arbre(jeu)
+            if transcription:
+                arbres.append(("au départ", arbre(jeu)))
 
         print("Partie 1, niveau normal, jouée pour gagner")
         partie(jeu, ecoute, 5, True, mode)
@@ -421,6 +444,8 @@ def main():
         verifie(record == "Record : 70 points, BOB", f"record au niveau difficile : {record}")
         print(f"    {record}")
         partie(jeu, ecoute, 6, False, mode)
+        if mode == "arbre" and transcription:
+            arbres.append(("après la partie perdue", arbre(jeu)))
 
         # The largest change of the board: a new game over twelve full rows.
         print("Partie 3 : une nouvelle partie sur douze rangées pleines")
@@ -461,6 +486,14 @@ def main():
                     p.wait(10)
                 except subprocess.TimeoutExpired:
                     p.kill()
+        # Once Orca has stopped, so that its last words are in.
+        if transcription and ecoute is not None:
+            with open(transcription, "w", encoding="utf-8") as f:
+                for quand, lignes in arbres:
+                    f.write(f"## Arbre {quand}\n")
+                    f.writelines(ligne + "\n" for ligne in lignes)
+                f.write(f"## {'Annonces' if mode == 'arbre' else 'Paroles d’Orca'}\n")
+                f.writelines(message + "\n" for message in ecoute.messages())
 
 
 if __name__ == "__main__":

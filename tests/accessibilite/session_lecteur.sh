@@ -33,7 +33,10 @@ fi
 
 work="$(mktemp -d)"
 lanceur=""
-trap '[ -n "$lanceur" ] && kill "$lanceur" 2>/dev/null; rm -rf "$work"' EXIT
+# Never stopped half-way: a failing command here would end the script before the X server is
+# stopped, and the launcher's bus may still be writing in $work while it goes.
+trap '[ -z "$lanceur" ] || { kill "$lanceur" 2>/dev/null; wait "$lanceur" 2>/dev/null; } || true
+      rm -rf "$work" || true' EXIT
 # Stopped from outside (a time-out, Ctrl+C, a closed pipe): the same clean-up.
 trap 'exit 1' INT TERM HUP PIPE
 xvfb_start 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }

@@ -109,6 +109,7 @@ en_session() {
         sleep 0.2
     done
     wait "$pid" || rc=$?
+    echo "compare_builds: exit status $rc" >>"$journal"
     # A bus or a server may take a moment to go after the command that ended it.
     wait_for 5 session_vide "$pid" || true
     restes="$(de_la_session "$pid")"
@@ -429,11 +430,12 @@ etape_jeu() {
 
 # Runs step $3 again until it works, $4 tries in all; earlier logs are kept, numbered.
 essaie() {
-    local build="$1" dest="$2" etape="$3" essais="$4" n=1
+    local build="$1" dest="$2" etape="$3" essais="$4" n=1 garde
     until etape_jeu "$build" "$dest" "$etape"; do
         [ "$n" -lt "$essais" ] || return 1
-        mv "$dest/journaux/$etape.log" "$dest/journaux/$etape.echec$n.log"
-        echo "   $etape failed (see journaux/$etape.echec$n.log), once more"
+        garde="$dest/journaux/$etape.echec$(find "$dest/journaux" -name "$etape.echec*" | wc -l).log"
+        mv "$dest/journaux/$etape.log" "$garde"
+        echo "   $etape failed (see journaux/${garde##*/}), once more"
         n=$((n + 1))
     done
 }

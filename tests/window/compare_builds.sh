@@ -74,15 +74,13 @@ de_la_session() {
 }
 session_vide() { [ -z "$(de_la_session "$1")" ]; }
 
-# Ends session $1: its leader and everything in it, by pid, TERM first and KILL after 10 s.
+# Ends session $1: everything in it by pid, the newest first (a screen reader before the speech
+# server it would start again), each given 3 s to go after TERM; then KILL for what stays.
 arrete_session() {
-    local sid="$1" pid fin
-    for pid in $sid $(de_la_session "$sid"); do
-        kill -TERM "$pid" 2>/dev/null || true
-    done
-    fin=$((SECONDS + 10))
-    while [ $SECONDS -lt $fin ] && { ! fini "$sid" || [ -n "$(de_la_session "$sid")" ]; }; do
-        sleep 0.2
+    local sid="$1" pid
+    for pid in $(ps -e -o pid=,sid=,stat= --sort=-start_time | awk -v s="$sid" '$2 == s && $3 !~ /^Z/ { print $1 }'); do
+        kill -TERM "$pid" 2>/dev/null || continue
+        wait_for 3 fini "$pid" || true
     done
     for pid in $sid $(de_la_session "$sid"); do
         kill -KILL "$pid" 2>/dev/null || true

@@ -599,19 +599,54 @@ for cote in A B; do
     fi
 done
 
-# Orca's speech follows the timing of the events it gets: on a loaded machine it may drop or
-# cut short an utterance that another run keeps. A transcript that differs is taken again, from
-# each build that can be run (B first), before it counts as a difference: a real one comes back.
+# Orca's speech follows the timing of the events it gets: whether it speaks the focus passing
+# over a button during three quick Tabs, for one, changes from run to run of the same build.
+# A transcript that differs is taken again, up to 4 times, from the builds that can be run (B
+# and A in turn); the builds agree when any take of A matches any take of B word for word. A real
+# difference never matches. Every take is kept in journaux/<step>.<n>.txt.
+prises() { find "$sortie/$1/journaux" -name "$2.[0-9]*.txt" | sort -V; }
+paire_commune() {
+    local etape="$1" a b
+    for a in $(prises A "$etape"); do
+        for b in $(prises B "$etape"); do
+            if cmp -s "$a" "$b"; then
+                cp "$a" "$sortie/A/$etape.txt"
+                cp "$b" "$sortie/B/$etape.txt"
+                return 0
+            fi
+        done
+    done
+    return 1
+}
 for etape in lecteur_orca lecteur_arbre; do
+    ! cmp -s "$sortie/A/$etape.txt" "$sortie/B/$etape.txt" 2>/dev/null || continue
+    cotes=()
     for cote in B A; do
-        if cmp -s "$sortie/A/$etape.txt" "$sortie/B/$etape.txt" 2>/dev/null ||
-            [ -z "${builds[$cote]:-}" ]; then
-            continue
+        [ -z "${builds[$cote]:-}" ] || cotes+=("$cote")
+    done
+    [ ${#cotes[@]} -gt 0 ] || continue
+    for cote in A B; do
+        [ ! -e "$sortie/$cote/$etape.txt" ] || cp "$sortie/$cote/$etape.txt" "$sortie/$cote/journaux/$etape.1.txt"
+    done
+    for essai in 1 2 3 4; do
+        cote="${cotes[$(((essai - 1) % ${#cotes[@]}))]}"
+        echo "== $cote: $etape differs, taken again ($essai of 4)"
+        n=$(($(prises "$cote" "$etape" | wc -l) + 1))
+        mv "$sortie/$cote/journaux/$etape.log" "$sortie/$cote/journaux/$etape.$((n - 1)).log" 2>/dev/null || true
+        rm -f "$sortie/$cote/$etape.txt"
+        if essaie "${builds[$cote]}" "$sortie/$cote" "$etape" 3; then
+            cp "$sortie/$cote/$etape.txt" "$sortie/$cote/journaux/$etape.$n.txt"
         fi
-        echo "== $cote: $etape differs, taken again"
-        mv "$sortie/$cote/$etape.txt" "$sortie/$cote/journaux/$etape.premier.txt" 2>/dev/null || true
-        mv "$sortie/$cote/journaux/$etape.log" "$sortie/$cote/journaux/$etape.premier.log"
-        essaie "${builds[$cote]}" "$sortie/$cote" "$etape" 3 || true
+        # A take that failed adds nothing; the earlier ones stand.
+        [ -z "$(prises "$cote" "$etape")" ] || note_etape "$sortie/$cote" "$etape" 0
+        if paire_commune "$etape"; then
+            echo "   the same in A and B"
+            break
+        fi
+    done
+    for cote in A B; do
+        derniere="$(prises "$cote" "$etape" | tail -1)"
+        [ -e "$sortie/$cote/$etape.txt" ] || [ -z "$derniere" ] || cp "$derniere" "$sortie/$cote/$etape.txt"
     done
 done
 

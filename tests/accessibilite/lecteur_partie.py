@@ -363,8 +363,9 @@ def ferme_boites_de_victoire(jeu, ecoute, mode):
                     "windowfocus", "--sync"], check=True)
 
 
-def demarre_orca(dossier):
-    """A speech server whose one voice writes each utterance to a file, then Orca on it."""
+def demarre_orca(dossier, processus):
+    """A speech server whose one voice writes each utterance to a file, then Orca on it; both go
+    into `processus` as soon as started, to be stopped even if Orca never speaks."""
     conf = os.path.join(dossier, "speechd")
     os.makedirs(os.path.join(conf, "modules"))
     parole = os.path.join(dossier, "parole.txt")
@@ -386,13 +387,15 @@ def demarre_orca(dossier):
     serveur = subprocess.Popen(["speech-dispatcher", "-s", "-t", "0", "-C", conf, "-L", dossier,
                                 "-S", prise, "-P", os.path.join(dossier, "speechd.pid")],
                                env=env, stdout=journal, stderr=subprocess.STDOUT)
+    processus.append(serveur)
     attend("la prise du serveur de parole", lambda: os.path.exists(prise))
     orca = subprocess.Popen(["orca", "-u", os.path.join(dossier, "orca"),
                              "--debug-file", os.path.join(dossier, "orca.debug")],
                             env=env, stdout=journal, stderr=subprocess.STDOUT)
+    processus.insert(0, orca)  # stopped before the server, which it would start again
     ecoute = Parole(parole)
     ecoute.attend("Orca qui parle", r"Screen reader on")
-    return [orca, serveur], ecoute
+    return ecoute
 
 
 def arbre(jeu):
@@ -418,7 +421,7 @@ def main():
     arbres = []
     try:
         if mode == "orca":
-            processus, ecoute = demarre_orca(dossier)
+            ecoute = demarre_orca(dossier, processus)
         else:
             ecoute = Notifications()
         print("Démarrage")

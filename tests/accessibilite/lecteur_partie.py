@@ -438,8 +438,13 @@ def main():
 
         print("Partie 2, niveau difficile, perdue exprès")
         attend("le focus rendu à « Nouvelle partie »", lambda: jeu.focalise() == "Nouvelle partie")
-        touche("Tab", "Tab", "Tab")
-        attend("le focus sur « Niveau Difficile »", lambda: jeu.focalise() == "Niveau Difficile")
+        # One Tab at a time, and with Orca each button said before the next key: from a quick
+        # run of keys Orca skips or reorders some, differently from one run to the next.
+        for bouton in ["Niveau Facile", "Niveau Normal", "Niveau Difficile"]:
+            touche("Tab")
+            attend(f"le focus sur « {bouton} »", lambda: jeu.focalise() == bouton)
+            if mode == "orca":
+                ecoute.attend(f"« {bouton} » dit par Orca", rf"^{bouton} push button\.$")
         touche("space")
         difficile = r"Nouvelle partie, niveau difficile : code de 6 couleurs\."
         ecoute.attend("la nouvelle partie difficile", difficile)

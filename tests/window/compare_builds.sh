@@ -362,11 +362,19 @@ prepare_build() {
         source="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null)"
         [ -z "$source" ] || echo "source $source at commit $(git -C "$source" rev-parse HEAD 2>/dev/null || echo '?')"
         echo "seed: $(graine_de "$build")"
+        pilote
     } >"$dest/captures.txt"
     [ -n "$(graine_de "$build")" ] || {
         echo "compare_builds: no Jeu::GraineParDefaut in $build/bin/tavrel (stripped?): cannot fix the seed" >&2
         return 1
     }
+}
+# Which version of the drivers (this script, lecteur_partie.py) made the captures: captures made
+# by other drivers may differ for that reason alone.
+pilote() {
+    local etat=""
+    git -C "$racine" diff --quiet HEAD -- tests tools scripts 2>/dev/null || etat=" (modified)"
+    echo "drivers: $(git -C "$racine" rev-parse --short HEAD 2>/dev/null || echo '?')$etat"
 }
 graine_de() {
     nm --defined-only -S "$1/bin/tavrel" 2>/dev/null |
@@ -592,6 +600,10 @@ for cote in A B; do
     rm -rf "${sortie:?}/$cote"
     if [ -e "$chemin/captures.txt" ] && [ ! -e "$chemin/CMakeCache.txt" ]; then
         echo "== $cote: earlier captures, $(head -1 "$chemin/captures.txt")"
+        if [ "$(grep '^drivers: ' "$chemin/captures.txt" || true)" != "$(pilote)" ]; then
+            echo "   warning: made by other drivers ($(grep '^drivers: ' "$chemin/captures.txt" || echo 'unknown')," \
+                "now $(pilote)): a difference may come from them"
+        fi
         cp -r "$chemin" "$sortie/$cote"
     else
         builds[$cote]="$chemin"

@@ -17,8 +17,11 @@
 #   git worktree add /tmp/base <rev>
 #   TAVREL_BUILD_DIR=/tmp/base/build /tmp/base/scripts/build.sh
 #   tests/window/compare_builds.sh /tmp/base/build build
+# Or keep the captures of the older build once, and compare each new build with them:
+#   tests/window/compare_builds.sh --captures /tmp/base/build /tmp/captures-base
+#   tests/window/compare_builds.sh /tmp/captures-base build
 # Two plain builds (not sanitized: the seed below is preloaded) on the same machine: the fonts
-# and Qt must be the same for both. About 4 minutes a build on two busy cores.
+# and Qt must be the same for both. One to four minutes a build on two busy cores.
 #
 # What is captured, for each build:
 #  - the game itself (bin/tavrel, a scratch copy beside a fixed TAVREL.INI) under an Xvfb of its

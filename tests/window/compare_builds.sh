@@ -578,10 +578,41 @@ trap 'exit 129' HUP
 
 cc -O2 -shared -fPIC -Wall -Wextra -Werror -o "$outils/graine_fixe.so" "$ici/graine_fixe.c"
 
+# The takes of transcript $2 kept in captures folder $1, in order.
+prises() { find "$1/journaux" -name "$2.[0-9]*.txt" | sort -V; }
+
+# Takes transcript $3 of build $1 again into $2 until two takes agree (4 more at most), and keeps
+# that one: a set kept for later comparisons must not hold a take that Orca's timing made rare.
+confirme() {
+    local build="$1" dest="$2" etape="$3" n a b
+    cp "$dest/$etape.txt" "$dest/journaux/$etape.1.txt" || return 1
+    for n in 2 3 4 5; do
+        echo "== $etape taken again ($((n - 1)) of 4), to see it twice"
+        mv "$dest/journaux/$etape.log" "$dest/journaux/$etape.$((n - 1)).log"
+        if essaie "$build" "$dest" "$etape" 3; then
+            cp "$dest/$etape.txt" "$dest/journaux/$etape.$n.txt"
+        fi
+        for a in $(prises "$dest" "$etape"); do
+            for b in $(prises "$dest" "$etape"); do
+                if [ "$a" != "$b" ] && cmp -s "$a" "$b"; then
+                    cp "$a" "$dest/$etape.txt"
+                    note_etape "$dest" "$etape" 0
+                    return 0
+                fi
+            done
+        done
+    done
+    return 1
+}
+
 if [ -n "$captures_seules" ]; then
     build="$(cd "$1" && pwd)"
     rm -rf "${sortie:?}/.une"
     capture_build "$build" "$sortie/.une" || exit 2
+    for etape in lecteur_arbre lecteur_orca; do
+        [ "$(statut "$sortie/.une" "$etape")" != 0 ] || confirme "$build" "$sortie/.une" "$etape" ||
+            note_etape "$sortie/.une" "$etape" 4
+    done
     # Only a set where every step worked is worth comparing against.
     if awk '$2 != 0 { bad = 1 } END { exit !bad }' "$sortie/.une/etapes.txt"; then
         echo "compare_builds: some captures failed, see $sortie/.une/journaux" >&2
@@ -619,11 +650,10 @@ done
 # A transcript that differs is taken again, up to 4 times, from the builds that can be run (B
 # and A in turn); the builds agree when any take of A matches any take of B word for word. A real
 # difference never matches. Every take is kept in journaux/<step>.<n>.txt.
-prises() { find "$sortie/$1/journaux" -name "$2.[0-9]*.txt" | sort -V; }
 paire_commune() {
     local etape="$1" a b
-    for a in $(prises A "$etape"); do
-        for b in $(prises B "$etape"); do
+    for a in $(prises "$sortie/A" "$etape"); do
+        for b in $(prises "$sortie/B" "$etape"); do
             if cmp -s "$a" "$b"; then
                 cp "$a" "$sortie/A/$etape.txt"
                 cp "$b" "$sortie/B/$etape.txt"
@@ -640,27 +670,29 @@ for etape in lecteur_orca lecteur_arbre; do
         [ -z "${builds[$cote]:-}" ] || cotes+=("$cote")
     done
     [ ${#cotes[@]} -gt 0 ] || continue
+    # Only the transcript a folder of earlier captures kept counts, not its other takes.
     for cote in A B; do
+        rm -f "$sortie/$cote/journaux/$etape".[0-9]*.txt
         [ ! -e "$sortie/$cote/$etape.txt" ] || cp "$sortie/$cote/$etape.txt" "$sortie/$cote/journaux/$etape.1.txt"
     done
     for essai in 1 2 3 4; do
         cote="${cotes[$(((essai - 1) % ${#cotes[@]}))]}"
         echo "== $cote: $etape differs, taken again ($essai of 4)"
-        n=$(($(prises "$cote" "$etape" | wc -l) + 1))
+        n=$(($(prises "$sortie/$cote" "$etape" | wc -l) + 1))
         mv "$sortie/$cote/journaux/$etape.log" "$sortie/$cote/journaux/$etape.$((n - 1)).log" 2>/dev/null || true
         rm -f "$sortie/$cote/$etape.txt"
         if essaie "${builds[$cote]}" "$sortie/$cote" "$etape" 3; then
             cp "$sortie/$cote/$etape.txt" "$sortie/$cote/journaux/$etape.$n.txt"
         fi
         # A take that failed adds nothing; the earlier ones stand.
-        [ -z "$(prises "$cote" "$etape")" ] || note_etape "$sortie/$cote" "$etape" 0
+        [ -z "$(prises "$sortie/$cote" "$etape")" ] || note_etape "$sortie/$cote" "$etape" 0
         if paire_commune "$etape"; then
             echo "   the same in A and B"
             break
         fi
     done
     for cote in A B; do
-        derniere="$(prises "$cote" "$etape" | tail -1)"
+        derniere="$(prises "$sortie/$cote" "$etape" | tail -1)"
         [ -e "$sortie/$cote/$etape.txt" ] || [ -z "$derniere" ] || cp "$derniere" "$sortie/$cote/$etape.txt"
     done
 done

@@ -13,6 +13,10 @@ heard so far (it always wins within the twelve rows), then one at "DIFFICILE" lo
 playing only codes the counts have ruled out; the code then told must agree with every count.
 Then a new game over the twelve full rows, the largest change of the board, must be told too.
 Prints the transcript, row by row. Run by session_lecteur.sh, which makes the session.
+
+With TAVREL_TRANSCRIPTION set to a file, also writes there everything heard, one message a line
+(the game's messages, or all that Orca said), after the accessible tree at the start and after
+the lost game, so that two builds can be compared word for word (compare_builds.sh).
 """
 
 import itertools
@@ -387,8 +391,9 @@ def ferme_boites_de_victoire(jeu, ecoute, mode):
                     "windowfocus", "--sync"], check=True)
 
 
-def demarre_orca(dossier):
-    """A speech server whose one voice writes each utterance to a file, then Orca on it."""
+def demarre_orca(dossier, processus):
+    """A speech server whose one voice writes each utterance to a file, then Orca on it; both go
+    into `processus` as soon as started, to be stopped even if Orca never speaks."""
     conf = os.path.join(dossier, "speechd")
     os.makedirs(os.path.join(conf, "modules"))
     parole = os.path.join(dossier, "parole.txt")
@@ -410,13 +415,29 @@ def demarre_orca(dossier):
     serveur = subprocess.Popen(lie(["speech-dispatcher", "-s", "-t", "0", "-C", conf, "-L", dossier,
                                     "-S", prise, "-P", os.path.join(dossier, "speechd.pid")]),
                                env=env, stdout=journal, stderr=subprocess.STDOUT)
+    processus.append(serveur)
     attend("la prise du serveur de parole", lambda: os.path.exists(prise))
     orca = subprocess.Popen(lie(["orca", "-u", os.path.join(dossier, "orca"),
                                  "--debug-file", os.path.join(dossier, "orca.debug")]),
                             env=env, stdout=journal, stderr=subprocess.STDOUT)
+    processus.insert(0, orca)  # stopped before the server, which it would start again
     ecoute = Parole(parole)
     ecoute.attend("Orca qui parle", r"Screen reader on")
-    return [orca, serveur], ecoute
+    return ecoute
+
+
+def arbre(jeu):
+    """Every element of the main window: role, name and whether it is shown, by depth."""
+    lignes = []
+
+    def parcourt(objet, profondeur):
+        for enfant in objet:
+            if enfant is not None:
+                etat = "" if montre(enfant) else " (caché)"
+                lignes.append(f"{'  ' * profondeur}{enfant.getRoleName()} « {enfant.name} »{etat}")
+                parcourt(enfant, profondeur + 1)
+    parcourt(jeu.fenetre, 0)
+    return lignes
 
 
 def main():
@@ -426,9 +447,12 @@ def main():
         signal.signal(numero, arrete_le_script)
     processus = []
     jeu = None
+    ecoute = None
+    transcription = os.environ.get("TAVREL_TRANSCRIPTION")
+    arbres = []
     try:
         if mode == "orca":
-            processus, ecoute = demarre_orca(dossier)
+            ecoute = demarre_orca(dossier, processus)
         else:
             ecoute = Notifications()
         print("Démarrage")
@@ -437,14 +461,21 @@ def main():
                       r"Nouvelle partie, niveau normal : code de 5 couleurs\.")
         if mode == "arbre":
             verifie_arbre(jeu)
+            if transcription:
+                arbres.append(("au départ", arbre(jeu)))
 
         print("Partie 1, niveau normal, jouée pour gagner")
         partie(jeu, ecoute, 5, True, mode)
 
         print("Partie 2, niveau difficile, perdue exprès")
         attend("le focus rendu à « Nouvelle partie »", lambda: jeu.focalise() == "Nouvelle partie")
-        touche("Tab", "Tab", "Tab")
-        attend("le focus sur « Niveau Difficile »", lambda: jeu.focalise() == "Niveau Difficile")
+        # One Tab at a time, and with Orca each button said before the next key: from a quick
+        # run of keys Orca skips or reorders some, differently from one run to the next.
+        for bouton in ["Niveau Facile", "Niveau Normal", "Niveau Difficile"]:
+            touche("Tab")
+            attend(f"le focus sur « {bouton} »", lambda: jeu.focalise() == bouton)
+            if mode == "orca":
+                ecoute.attend(f"« {bouton} » dit par Orca", rf"^{bouton} push button\.$")
         touche("space")
         difficile = r"Nouvelle partie, niveau difficile : code de 6 couleurs\."
         ecoute.attend("la nouvelle partie difficile", difficile)
@@ -452,6 +483,8 @@ def main():
         verifie(record == "Record : 70 points, BOB", f"record au niveau difficile : {record}")
         print(f"    {record}")
         partie(jeu, ecoute, 6, False, mode)
+        if mode == "arbre" and transcription:
+            arbres.append(("après la partie perdue", arbre(jeu)))
 
         # The largest change of the board: a new game over twelve full rows.
         print("Partie 3 : une nouvelle partie sur douze rangées pleines")
@@ -487,6 +520,14 @@ def main():
             jeu.fin()
         for p in processus:
             arrete(p)
+        # Once Orca has stopped, so that its last words are in.
+        if transcription and ecoute is not None:
+            with open(transcription, "w", encoding="utf-8") as f:
+                for quand, lignes in arbres:
+                    f.write(f"## Arbre {quand}\n")
+                    f.writelines(ligne + "\n" for ligne in lignes)
+                f.write(f"## {'Annonces' if mode == 'arbre' else 'Paroles d’Orca'}\n")
+                f.writelines(message + "\n" for message in ecoute.messages())
 
 
 if __name__ == "__main__":

@@ -105,6 +105,13 @@ std::string initiales(const Rangee& r, int n) {
     return s;
 }
 
+// The event of row `ligne` scored with the counts the rules recorded for it.
+std::string jugee(const Banc& b, int ligne) {
+    const Comptage& c = b.jeu.essais().at(static_cast<std::size_t>(ligne - 1)).comptage;
+    return "ligne " + std::to_string(ligne) + ' ' + std::to_string(c.bienPlaces) + '-' +
+           std::to_string(c.malPlaces);
+}
+
 // The events of every drop of row `ligne`.
 void pions(Journal& j, int ligne, const Rangee& r, int n) {
     for (int c = 1; c <= n; ++c)
@@ -152,11 +159,7 @@ TEST(Traitement, OpensTheNextRowAfterARowThatDoesNotWin) {
         b.jeu.Depose(1, c, r[static_cast<std::size_t>(c - 1)]);
     b.jeu.ecoute(evenements);
     b.jeu.Depose(1, 6, r[5]);
-    const auto& essai = b.jeu.essais().at(0);
-    const Journal attendu{"pion 1 6 " + std::to_string(r[5]),
-                          "ligne 1 " + std::to_string(essai.comptage.bienPlaces) + '-' +
-                              std::to_string(essai.comptage.malPlaces),
-                          "ouverte 2"};
+    const Journal attendu{"pion 1 6 " + std::to_string(r[5]), jugee(b, 1), "ouverte 2"};
     EXPECT_EQ(evenements.lignes, attendu);
     for (int c = 1; c <= 6; ++c) {
         EXPECT_TRUE(b.jeu.plateau().trou(2, c).visible) << "hole " << c << " of row 2";
@@ -190,9 +193,7 @@ Journal rateesJusqua(Banc& b, int derniere) {
         const Rangee ratee = b.rateeEn(r);
         b.joue(r, ratee);
         pions(j, r, ratee, b.longueur());
-        const Comptage& c = b.jeu.essais().back().comptage;
-        j.push_back("ligne " + std::to_string(r) + ' ' + std::to_string(c.bienPlaces) + '-' +
-                    std::to_string(c.malPlaces));
+        j.push_back(jugee(b, r));
         if (r < NbLignes)
             j.push_back("ouverte " + std::to_string(r + 1));
     }
@@ -240,9 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       const Rangee ratee = b.rateeEn(12);
                                       b.joue(12, ratee);
                                       pions(j, 12, ratee, 5);
-                                      const Comptage& c = b.jeu.essais().back().comptage;
-                                      j.push_back("ligne 12 " + std::to_string(c.bienPlaces) + '-' +
-                                                  std::to_string(c.malPlaces));
+                                      j.push_back(jugee(b, 12));
                                       j.push_back("perdue " + initiales(b.code(), 5));
                                       return j;
                                   }},
@@ -296,9 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       const Rangee code = b.code();
                                       b.jeu.Depose(2, 5, code[4]);
                                       j.push_back("pion 2 5 " + std::to_string(code[4]));
-                                      const Comptage& c = b.jeu.essais().back().comptage;
-                                      j.push_back("ligne 2 " + std::to_string(c.bienPlaces) + '-' +
-                                                  std::to_string(c.malPlaces));
+                                      j.push_back(jugee(b, 2));
                                       j.push_back("ouverte 3");
                                       b.joue(3, code);
                                       pions(j, 3, code, 5);

@@ -21,11 +21,11 @@ int trouVideSuivant(const Plateau& p, int ligne, int colonne) {
 
 ClavierTavrel::ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& controles,
                              const Plateau& plateau, ActionsClavier& actions)
-    : fenetre_(fenetre), controles_(controles), plateau_(plateau), actions_(actions) {
+    : fenetre_(fenetre), plateau_(plateau), actions_(actions) {
     // Keys reach the focused control first: watch each one, and the window for when none has
     // the focus.
     fenetre_.installEventFilter(this);
-    for (QWidget* w : controles_)
+    for (QWidget* w : controles)
         w->installEventFilter(this);
 }
 

@@ -68,7 +68,6 @@ private:
     bool mnemoniqueDUnBouton(int touche) const;
 
     QWidget& fenetre_;
-    std::vector<QWidget*> controles_;
     const Plateau& plateau_;
     ActionsClavier& actions_;
     int colonne_ = 1;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tavrel {
 
@@ -34,6 +35,15 @@ std::optional<Proposition> ProposeLigne(const EspaceCodes& espace, std::span<con
 // counted on a spread sample of them.
 std::optional<Proposition> ChercheProposition(const EspaceCodes& espace,
                                               std::span<const Essai> essais,
+                                              std::size_t budget = BudgetParDefaut);
+
+// The same two, given the codes still possible after `essais` (sorted, as CodesPossibles gives
+// them): a walk over many games passes them down instead of filtering every code again.
+std::optional<Proposition> ProposeLigne(const EspaceCodes& espace, std::span<const Essai> essais,
+                                        const std::vector<IndiceCode>& possibles);
+std::optional<Proposition> ChercheProposition(const EspaceCodes& espace,
+                                              std::span<const Essai> essais,
+                                              const std::vector<IndiceCode>& possibles,
                                               std::size_t budget = BudgetParDefaut);
 
 } // namespace tavrel

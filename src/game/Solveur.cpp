@@ -16,6 +16,7 @@ namespace {
 struct Partage {
     int groupes = 0;           // distinct counts it can get
     std::size_t pireReste = 0; // largest group, the win aside
+    std::uint64_t carres = 0; // sum of the groups' squared sizes: n times the codes left on average
 };
 
 class Evaluateur {
@@ -34,6 +35,7 @@ public:
         for (const EspaceCodes::Empreinte& code : codes_) {
             std::uint32_t& t = taille[static_cast<std::size_t>(espace_.reponse(e, communs, code))];
             p.groupes += t == 0;
+            p.carres += 2 * t + 1; // (t + 1)^2 - t^2
             plusGrand = std::max(plusGrand, ++t);
             if (p.groupes + --restants < groupesMin)
                 return std::nullopt;
@@ -102,9 +104,10 @@ Proposition Decrit(const EspaceCodes& espace, const std::vector<IndiceCode>& pos
     return p;
 }
 
-// Most groups; then a row that may be the code; then the smaller worst group.
+// Most groups; then a row that may be the code; then the fewest codes left on average (over the
+// smaller worst group, it saves some rows at NORMAL and DIFFICILE and a game of eight rows).
 auto Cle(const Partage& q, bool possible) {
-    return std::make_tuple(q.groupes, possible, -static_cast<long long>(q.pireReste));
+    return std::make_tuple(q.groupes, possible, -static_cast<long long>(q.carres));
 }
 
 IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,

@@ -1,7 +1,8 @@
 #pragma once
 // The solver: the row to play next, chosen to split the codes still possible into as many
 // groups of like counts as it can ("most parts"), a possible code before one that cannot win,
-// then the smaller worst group. Pure functions of their arguments, safe on a worker thread.
+// then the fewest codes left on average. Pure functions of their arguments, safe on a worker
+// thread.
 
 #include "Combinaison.h"
 #include "EspaceCodes.h"

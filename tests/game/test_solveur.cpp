@@ -1,5 +1,6 @@
-// The solver: every FACILE code found within five rows and the fewest rows in all; the NORMAL
-// and DIFFICILE opening book is the search's own choice; what a proposal says of itself is true.
+// The solver: every FACILE code found within five rows and the fewest rows in all, every NORMAL
+// code within six and 4.76 rows on average at most; the book holds nothing off its positions;
+// what a proposal says of itself is true.
 
 #include "BilanSolveur.h"
 #include "CodesPossibles.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <iostream>
 #include <random>
@@ -94,30 +96,31 @@ TEST(Solveur, FinishesGamesBegunAnyhowAtEveryLevel) {
     }
 }
 
-// The book's page for `pions` pegs holds what the search with no bound chooses, entry for entry.
-void VerifiePage(int pions) {
-    const EspaceCodes& espace = EspaceDeLongueur(pions);
-    const auto premiere = PropositionDuLivre(pions, {});
-    ASSERT_TRUE(premiere);
-    EXPECT_EQ(*premiere, ChercheProposition(espace, {}, SansLimite)->rangee);
-    int pages = 0;
-    for (int r = 0; r < NbReponses; ++r) {
-        const Essai essai{*premiere, ComptageDe(r)};
-        const auto seconde = PropositionDuLivre(pions, {&essai, 1});
-        const auto cherchee = ChercheProposition(espace, {&essai, 1}, SansLimite);
-        if (essai.comptage.bienPlaces == pions || !cherchee) {
-            EXPECT_FALSE(seconde) << "answer " << r;
-            continue;
-        }
-        ASSERT_TRUE(seconde) << "answer " << r;
-        EXPECT_EQ(*seconde, cherchee->rangee) << "answer " << r;
-        ++pages;
-    }
-    EXPECT_GT(pages, 10);
-}
-
-TEST(LivreOuvertures, IsTheSearchsOwnChoiceAtNormal) {
-    VerifiePage(5);
+// Every NORMAL code within six rows and at most 4.76 rows on average (the search alone, with no
+// book, takes 4.758; the rule before it 4.800); the walk over the tree of games gives what games
+// played one by one give.
+TEST(Solveur, FindsEveryNormalCodeWithinSixRowsAndAtMost476OnAverage) {
+    const EspaceCodes& espace = EspaceDuNiveau(Normal);
+    const BilanSolveur bilan = BilanDuSolveur(espace);
+    std::cout << "NORMAL: " << bilan.moyenne() << " rows on average, " << bilan.pire
+              << " at worst\n";
+    EXPECT_EQ(bilan.parties, espace.taille());
+    EXPECT_EQ(bilan.perdues, 0u);
+    EXPECT_LE(bilan.moyenne(), 4.76);
+    EXPECT_EQ(bilan.pire, 6);
+    constexpr unsigned graine = 91216;
+    std::cout << "graine " << graine << '\n';
+    std::mt19937 hasard(graine);
+    std::uniform_int_distribution<IndiceCode> tirage(0,
+                                                     static_cast<IndiceCode>(espace.taille() - 1));
+    std::vector<IndiceCode> codes(40);
+    std::generate(codes.begin(), codes.end(), [&] { return tirage(hasard); });
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    std::size_t total = 0;
+    for (IndiceCode c : codes)
+        total += static_cast<std::size_t>(Joue(espace, Normal, espace.combinaison(c)));
+    EXPECT_EQ(BilanDuSolveur(espace, codes).lignesJouees, total) << "seed " << graine;
 }
 
 // Off its positions the book holds nothing, and the search takes over.
@@ -144,11 +147,6 @@ TEST(LivreOuvertures, HoldsNothingOffItsPositions) {
     };
     for (const Cas& c : table)
         EXPECT_FALSE(PropositionDuLivre(c.pions, c.essais)) << c.nom;
-}
-
-// The slowest test of the engine: some 1.5 s of one core.
-TEST(LivreOuvertures, IsTheSearchsOwnChoiceAtDifficile) {
-    VerifiePage(6);
 }
 
 // What a proposal says of itself, on positions of played games at NORMAL.

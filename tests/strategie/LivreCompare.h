@@ -1,5 +1,5 @@
 #pragma once
-// The FACILE book against a strategy tree, position by position through PropositionDuLivre.
+// A book against a strategy tree, position by position through PropositionDuLivre.
 
 #include "LivreOuvertures.h"
 #include "RechercheExacte.h"

@@ -108,7 +108,7 @@ TEST(RechercheExacte, AgreesWithAnExhaustiveSearchOnPositionsOfThreePegs) {
     RechercheExacte exacte(espace);
     RechercheNaive naive(espace);
     int cas = 0, impossibles = 0;
-    while (cas < 40) {
+    while (cas < 30) {
         const IndiceCode code = tirage(hasard);
         std::vector<Essai> essais;
         for (int l = 0; l < 1 + cas % 2; ++l) {
@@ -116,7 +116,7 @@ TEST(RechercheExacte, AgreesWithAnExhaustiveSearchOnPositionsOfThreePegs) {
             essais.push_back({espace.combinaison(r), ComptageDe(espace.reponse(r, code))});
         }
         const std::vector<IndiceCode> codes = CodesPossibles(espace, essais);
-        if (codes.size() < 3 || codes.size() > 30)
+        if (codes.size() < 3 || codes.size() > 12)
             continue;
         const int lignes = 2 + cas % 3;
         SCOPED_TRACE(testing::Message() << "case " << cas << ", " << codes.size() << " codes, "

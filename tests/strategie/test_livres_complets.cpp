@@ -1,7 +1,9 @@
-// The whole exact search at four pegs, some seconds of one core: the optima published by Koyama
-// and Lai (5 625 rows in all with no bound, 5 626 within five rows), and the FACILE book is the
-// search's own strategy from the empty board on.
+// The books' makers run whole, some seconds of one core each: the exact search at four pegs
+// finds the optima published by Koyama and Lai (5 625 rows in all with no bound, 5 626 within
+// five rows), and the FACILE book is its strategy from the empty board on; the NORMAL book is
+// what ConstructionLivre builds, as livre_ouvertures runs it.
 
+#include "ConstructionLivre.h"
 #include "LivreCompare.h"
 #include "RechercheExacte.h"
 
@@ -37,6 +39,16 @@ TEST(LivreFacile, IsTheSearchsOwnStrategyFromTheEmptyBoard) {
     EXPECT_EQ(cout.pire, 5);
     std::vector<Essai> essais;
     CompareAuLivre(espace, essais, *arbre);
+}
+
+TEST(LivreNormal, IsWhatConstructionLivreBuilds) {
+    const EspaceCodes& espace = EspaceDeLongueur(5);
+    ConstructionLivre construction(espace, 6);
+    std::vector<Essai> essais;
+    construction.ameliore(essais, Tous(espace), 3, 10);
+    const CoutParties cout = construction.joue(essais, Tous(espace));
+    EXPECT_LE(cout.pire, 6);
+    CompareAuLivre(espace, essais, construction.arbre(essais, Tous(espace)));
 }
 
 } // namespace

@@ -448,15 +448,6 @@ std::optional<NoeudStrategie> RechercheExacte::arbre(const Ensemble& s, int lign
     return noeud;
 }
 
-std::optional<IndiceCode> RechercheExacte::premiereRangee(const std::vector<IndiceCode>& codes,
-                                                          int lignes) {
-    Code rangee = 0;
-    if (codes.empty() ||
-        resout(Ensemble(codes.begin(), codes.end()), lignes, Infini - 1, rangee) >= Infini)
-        return std::nullopt;
-    return rangee;
-}
-
 std::optional<NoeudStrategie> RechercheExacte::strategie(const std::vector<IndiceCode>& codes,
                                                          int lignes) {
     return arbre(Ensemble(codes.begin(), codes.end()), lignes);

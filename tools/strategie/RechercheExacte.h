@@ -47,8 +47,6 @@ public:
     // A strategy that does it: the first of the best in the search's order, so the same set and
     // number of rows always give the same tree.
     std::optional<NoeudStrategie> strategie(const std::vector<IndiceCode>& codes, int lignes);
-    // Its first row alone.
-    std::optional<IndiceCode> premiereRangee(const std::vector<IndiceCode>& codes, int lignes);
 
     struct Compteurs {
         std::size_t noeuds = 0;      // sets searched (not answered from memory)

@@ -1,6 +1,7 @@
 // Writes the NORMAL and DIFFICILE book (src/game/LivreOuvertures.inc) to standard output, built
 // by ConstructionLivre over the first rows; the figures before and after, and the time, go to
-// standard error. Run by hand when the search changes:
+// standard error. Run by hand when the search changes (some 10 minutes of one core, nearly all
+// of them at DIFFICILE):
 //   build/tools/strategie/livre_ouvertures > src/game/LivreOuvertures.inc
 //   clang-format -i src/game/LivreOuvertures.inc
 // Options: --lignes N (rows of the book, 3), --candidates N (10), --passes N (1: each pass

@@ -1,6 +1,8 @@
 // The engine behind the analysis and the hint: the codes still possible and the solver's
-// proposal, timed on the worst positions found; and the solver's figures over every code of each
-// level (rows on average and at worst), kept as counters of the "Bilan" benchmarks.
+// proposal, timed on the worst positions found (the slowest of a level is the one that bounds a
+// decision's time: 50 ms of one core at most); and the solver's figures over every code of each
+// level (rows on average, at worst, and games won in each row), kept as counters and the label
+// of the "Bilan" benchmarks.
 
 #include "BilanSolveur.h"
 #include "CodesPossibles.h"
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,27 +50,32 @@ std::vector<Essai> PremiereLigneLaPlusLarge(const EspaceCodes& espace, bool tout
     return {pire};
 }
 
-// The book's two rows and the answer to the second that leaves the most codes: the largest
-// position the search meets in a game the solver plays from the start.
-std::vector<Essai> TroisiemeLigneDuLivre(const EspaceCodes& espace) {
-    const Combinaison premiere = *PropositionDuLivre(espace.longueur(), {});
-    std::vector<Essai> pire;
-    std::size_t plus = 0;
-    for (int r1 = 0; r1 < NbReponses; ++r1) {
-        std::vector<Essai> essais{{premiere, ComptageDe(r1)}};
-        const auto seconde = PropositionDuLivre(espace.longueur(), essais);
-        if (!seconde)
-            continue;
-        for (int r2 = 0; r2 < NbReponses; ++r2) {
-            essais.push_back({*seconde, ComptageDe(r2)});
-            const std::size_t n = CodesPossibles(espace, essais).size();
-            if (n > plus) {
-                plus = n;
-                pire = essais;
-            }
-            essais.pop_back();
+// The position just past the book that leaves the most codes: the largest the search meets in
+// a game the solver plays from the start (none at FACILE, where the book plays every row).
+void PlusGrandApresLeLivre(const EspaceCodes& espace, std::vector<Essai>& essais,
+                           std::vector<Essai>& pire, std::size_t& plus) {
+    const auto rangee = PropositionDuLivre(espace.longueur(), essais);
+    if (!rangee) {
+        if (const std::size_t n = CodesPossibles(espace, essais).size(); n > plus) {
+            plus = n;
+            pire = essais;
         }
+        return;
     }
+    for (int r = 0; r < NbReponses; ++r) {
+        const Comptage c = ComptageDe(r);
+        if (c.bienPlaces + c.malPlaces > espace.longueur() || c.bienPlaces == espace.longueur())
+            continue;
+        essais.push_back({*rangee, c});
+        PlusGrandApresLeLivre(espace, essais, pire, plus);
+        essais.pop_back();
+    }
+}
+
+std::vector<Essai> PremiereLigneApresLeLivre(const EspaceCodes& espace) {
+    std::vector<Essai> essais, pire;
+    std::size_t plus = 0;
+    PlusGrandApresLeLivre(espace, essais, pire, plus);
     return pire;
 }
 
@@ -81,8 +89,8 @@ void Propose(benchmark::State& state, const std::vector<Essai>& essais) {
 void ProposeLigne_PremiereLigne(benchmark::State& state) {
     Propose(state, {});
 }
-void ProposeLigne_TroisiemeLigneDuLivre(benchmark::State& state) {
-    Propose(state, TroisiemeLigneDuLivre(EspaceDeLongueur(static_cast<int>(state.range(0)))));
+void ProposeLigne_PremiereLigneApresLeLivre(benchmark::State& state) {
+    Propose(state, PremiereLigneApresLeLivre(EspaceDeLongueur(static_cast<int>(state.range(0)))));
 }
 void ProposeLigne_ApresUneLigneHorsLivre(benchmark::State& state) {
     Propose(state,
@@ -96,8 +104,8 @@ BENCHMARK(ProposeLigne_PremiereLigne)
     ->DenseRange(4, 6)
     ->ArgName("pions")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(ProposeLigne_TroisiemeLigneDuLivre)
-    ->DenseRange(4, 6)
+BENCHMARK(ProposeLigne_PremiereLigneApresLeLivre)
+    ->DenseRange(5, 6)
     ->ArgName("pions")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ProposeLigne_ApresUneLigneHorsLivre)
@@ -125,7 +133,7 @@ BENCHMARK(SuiviDesLignes_DouzeLignesLesPlusLarges)
 
 // The solver against every code of the level: one run, its figures as counters ("moyenne" rows
 // on average, "pire" at worst, "perdues" games not won in twelve rows, "en<r>" games won in row
-// r). At six pegs it walks all 46 656 games, some 30 s of one core.
+// r) and as the label. At six pegs it walks all 46 656 games, some 10 s of one core.
 void Bilan(benchmark::State& state) {
     const EspaceCodes& espace = EspaceDeLongueur(static_cast<int>(state.range(0)));
     BilanSolveur bilan;
@@ -135,9 +143,16 @@ void Bilan(benchmark::State& state) {
     state.counters["moyenne"] = bilan.moyenne();
     state.counters["pire"] = bilan.pire;
     state.counters["perdues"] = static_cast<double>(bilan.perdues);
+    char moyenne[16];
+    std::snprintf(moyenne, sizeof moyenne, "%.3f", bilan.moyenne());
+    std::string label = std::string(moyenne) + " rows on average, " + std::to_string(bilan.pire) +
+                        " at worst; won in rows 1..:";
     for (std::size_t r = 1; r < bilan.gagneesEnLigne.size(); ++r)
-        if (bilan.gagneesEnLigne[r])
+        if (bilan.gagneesEnLigne[r]) {
             state.counters["en" + std::to_string(r)] = static_cast<double>(bilan.gagneesEnLigne[r]);
+            label += (r > 1 ? " / " : " ") + std::to_string(bilan.gagneesEnLigne[r]);
+        }
+    state.SetLabel(label);
 }
 BENCHMARK(Bilan)->DenseRange(4, 6)->ArgName("pions")->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,5 +1,6 @@
 #include "BilanSolveur.h"
 
+#include "CodesPossibles.h"
 #include "Solveur.h"
 
 #include <numeric>
@@ -11,15 +12,17 @@ namespace {
 
 constexpr int NbLignesPartie = 12;
 
-// The codes `codes` all reached the position `essais`: the solver's row for it splits them.
+// The codes `codes` all reached the position `essais`, after which `possibles` are still
+// possible: the solver's row for it splits them.
 void Parcourt(const EspaceCodes& espace, std::vector<Essai>& essais,
-              const std::vector<IndiceCode>& codes, BilanSolveur& bilan) {
+              const std::vector<IndiceCode>& possibles, const std::vector<IndiceCode>& codes,
+              BilanSolveur& bilan) {
     const int ligne = static_cast<int>(essais.size()) + 1;
     if (ligne > NbLignesPartie) {
         bilan.perdues += codes.size();
         return;
     }
-    const auto proposition = ProposeLigne(espace, essais);
+    const auto proposition = ProposeLigne(espace, essais, possibles);
     const IndiceCode rangee = *espace.indice(proposition->rangee); // the codes are possible
     std::array<std::vector<IndiceCode>, NbReponses> groupes;
     for (IndiceCode code : codes)
@@ -34,7 +37,7 @@ void Parcourt(const EspaceCodes& espace, std::vector<Essai>& essais,
         if (r == gagne || groupes[r].empty())
             continue;
         essais.push_back({proposition->rangee, ComptageDe(static_cast<int>(r))});
-        Parcourt(espace, essais, groupes[r], bilan);
+        Parcourt(espace, essais, Filtre(espace, possibles, essais.back()), groupes[r], bilan);
         essais.pop_back();
     }
 }
@@ -50,7 +53,7 @@ BilanSolveur BilanDuSolveur(const EspaceCodes& espace, std::span<const IndiceCod
     BilanSolveur bilan;
     bilan.parties = tous.size();
     std::vector<Essai> essais;
-    Parcourt(espace, essais, tous, bilan);
+    Parcourt(espace, essais, CodesPossibles(espace, essais), tous, bilan);
     return bilan;
 }
 

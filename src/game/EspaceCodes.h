@@ -9,7 +9,6 @@
 #include "Combinaison.h"
 #include "Comptage.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -56,7 +55,10 @@ public:
                 const Empreinte& code) const {
         const std::uint64_t x = essai.pions ^ code.pions;
         // A byte of x is at most 5 ^ 0 = 7: adding 0x7F sets its top bit exactly when it differs.
-        const int differents = std::popcount((x + 0x7F7F7F7F7F7F7F7FULL) & masqueDifferents_);
+        // Those bits brought down to ones, one a byte, are summed into the top byte by a product
+        // (std::popcount is a library call on the baseline x86-64 that Debian builds for).
+        const std::uint64_t uns = ((x + 0x7F7F7F7F7F7F7F7FULL) & masqueDifferents_) >> 7;
+        const int differents = static_cast<int>((uns * 0x0101010101010101ULL) >> 56);
         const int bien = longueur_ - differents;
         return 6 * bien + communsEssai[code.multiset]; // = 7 × bien + (communs - bien)
     }

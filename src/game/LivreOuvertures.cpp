@@ -3,20 +3,38 @@
 #include "EspaceCodes.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 namespace tavrel {
 
 namespace {
 
-// Rows as palette numbers, one digit a peg; an empty text where no code gives that answer.
-struct PageLivre {
-    int longueur;
-    std::string_view premiere;
-    std::array<std::string_view, NbReponses> secondes; // by ReponseDe of the first row's answer
+// A position of the book: the row to play there (palette numbers, one digit a peg), the
+// answers to it that lead to a further position of the book (bit ReponseDe), and where the
+// first of those positions is; the others follow it in increasing order of answer.
+struct NoeudLivre {
+    std::string_view rangee;
+    std::uint64_t suites;
+    std::uint32_t premiereSuite;
 };
 
+#include "LivreFacile.inc"
 #include "LivreOuvertures.inc"
+
+std::span<const NoeudLivre> LivreDe(int longueur) {
+    switch (longueur) {
+    case 4:
+        return LivreFacile;
+    case 5:
+        return LivreNormal;
+    case 6:
+        return LivreDifficile;
+    default:
+        return {};
+    }
+}
 
 Combinaison Lue(std::string_view chiffres) {
     Combinaison c{static_cast<int>(chiffres.size()), {}};
@@ -28,21 +46,22 @@ Combinaison Lue(std::string_view chiffres) {
 } // namespace
 
 std::optional<Combinaison> PropositionDuLivre(int longueur, std::span<const Essai> essais) {
-    for (const PageLivre& page : Livre) {
-        if (page.longueur != longueur)
-            continue;
-        if (essais.empty())
-            return Lue(page.premiere);
-        if (essais.size() > 1 || essais[0].rangee != Lue(page.premiere))
+    const std::span<const NoeudLivre> livre = LivreDe(longueur);
+    if (livre.empty())
+        return std::nullopt;
+    std::size_t noeud = 0;
+    for (const Essai& essai : essais) {
+        const NoeudLivre& n = livre[noeud];
+        const Comptage c = essai.comptage;
+        if (essai.rangee != Lue(n.rangee) || c.bienPlaces < 0 || c.malPlaces < 0 ||
+            c.bienPlaces + c.malPlaces > longueur)
             return std::nullopt;
-        const int reponse = ReponseDe(essais[0].comptage);
-        const Comptage c = essais[0].comptage;
-        if (c.bienPlaces < 0 || c.malPlaces < 0 || c.bienPlaces + c.malPlaces > longueur ||
-            page.secondes[static_cast<std::size_t>(reponse)].empty())
+        const std::uint64_t bit = std::uint64_t{1} << ReponseDe(c);
+        if (!(n.suites & bit))
             return std::nullopt;
-        return Lue(page.secondes[static_cast<std::size_t>(reponse)]);
+        noeud = n.premiereSuite + static_cast<std::size_t>(std::popcount(n.suites & (bit - 1)));
     }
-    return std::nullopt;
+    return Lue(livre[noeud].rangee);
 }
 
 } // namespace tavrel

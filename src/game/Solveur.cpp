@@ -16,6 +16,7 @@ namespace {
 struct Partage {
     int groupes = 0;           // distinct counts it can get
     std::size_t pireReste = 0; // largest group, the win aside
+    std::uint64_t carres = 0; // sum of the groups' squared sizes: n times the codes left on average
 };
 
 class Evaluateur {
@@ -23,16 +24,21 @@ public:
     Evaluateur(const EspaceCodes& espace, std::vector<EspaceCodes::Empreinte> codes)
         : espace_(espace), codes_(std::move(codes)) {}
 
-    Partage partage(IndiceCode rangee) const {
+    // Empty as soon as the row cannot reach `groupesMin` groups: it cannot be the best.
+    std::optional<Partage> partage(IndiceCode rangee, int groupesMin = 0) const {
         std::array<std::uint32_t, NbReponses> taille{};
         const EspaceCodes::Empreinte e = espace_.empreinte(rangee);
         const std::uint8_t* communs = espace_.communs(e.multiset);
         Partage p;
         std::uint32_t plusGrand = 0;
+        int restants = static_cast<int>(codes_.size());
         for (const EspaceCodes::Empreinte& code : codes_) {
             std::uint32_t& t = taille[static_cast<std::size_t>(espace_.reponse(e, communs, code))];
             p.groupes += t == 0;
+            p.carres += 2 * t + 1; // (t + 1)^2 - t^2
             plusGrand = std::max(plusGrand, ++t);
+            if (p.groupes + --restants < groupesMin)
+                return std::nullopt;
         }
         // Only the row itself wins, so a group of two or more is never the win.
         const bool gagne = taille[static_cast<std::size_t>(7 * espace_.longueur())] != 0;
@@ -56,20 +62,18 @@ unsigned CouleursJouees(std::span<const Essai> essais) {
 }
 
 // One row per class of rows that only a renaming of unplayed colours tells apart: the unplayed
-// colours it uses come in increasing order of first appearance, from the smallest one.
-bool Representant(const Combinaison& c, unsigned jouees) {
+// colours it uses come in increasing order of first appearance, from the smallest one. `pions`
+// holds the row's pegs one a byte, as EspaceCodes packs them.
+bool Representant(std::uint64_t pions, int longueur, unsigned jouees) {
     unsigned vues = jouees;
-    for (int k = 0; k < c.longueur; ++k) {
-        const unsigned couleur = c.pions[static_cast<std::size_t>(k)];
-        if (vues & (1u << couleur))
+    for (int k = 0; k < longueur; ++k, pions >>= 8) {
+        const unsigned bit = 1u << (pions & 0xFF);
+        if (vues & bit)
             continue;
         // The smallest colour not yet seen nor played must come first.
-        unsigned attendue = 0;
-        while (vues & (1u << attendue))
-            ++attendue;
-        if (couleur != attendue)
+        if (bit != (~vues & (vues + 1)))
             return false;
-        vues |= 1u << couleur;
+        vues |= bit;
     }
     return true;
 }
@@ -95,14 +99,15 @@ Proposition Decrit(const EspaceCodes& espace, const std::vector<IndiceCode>& pos
     Proposition p;
     p.rangee = espace.combinaison(rangee);
     p.possiblesAvant = possibles.size();
-    p.pireReste = Evaluateur(espace, std::move(codes)).partage(rangee).pireReste;
+    p.pireReste = Evaluateur(espace, std::move(codes)).partage(rangee)->pireReste;
     p.possible = std::binary_search(possibles.begin(), possibles.end(), rangee);
     return p;
 }
 
-// Most groups; then a row that may be the code; then the smaller worst group.
+// Most groups; then a row that may be the code; then the fewest codes left on average (over the
+// smaller worst group, it saves some rows at NORMAL and DIFFICILE and a game of eight rows).
 auto Cle(const Partage& q, bool possible) {
-    return std::make_tuple(q.groupes, possible, -static_cast<long long>(q.pireReste));
+    return std::make_tuple(q.groupes, possible, -static_cast<long long>(q.carres));
 }
 
 IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,
@@ -113,8 +118,9 @@ IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,
     // The rows worth trying, one per class: those that may be the code, then the others.
     const unsigned jouees = CouleursJouees(essais);
     std::vector<IndiceCode> candidates;
+    const int longueur = espace.longueur();
     for (IndiceCode i : possibles)
-        if (Representant(espace.combinaison(i), jouees))
+        if (Representant(espace.empreinte(i).pions, longueur, jouees))
             candidates.push_back(i);
     std::vector<IndiceCode> autres;
     bool autresLus = false;
@@ -123,7 +129,7 @@ IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,
         for (IndiceCode i = 0; i < espace.taille(); ++i) {
             const bool possible = suivant != possibles.end() && *suivant == i;
             suivant += possible;
-            if (!possible && Representant(espace.combinaison(i), jouees))
+            if (!possible && Representant(espace.empreinte(i).pions, longueur, jouees))
                 autres.push_back(i);
         }
         autresLus = true;
@@ -151,25 +157,30 @@ IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,
 
     IndiceCode meilleure = 0;
     std::optional<decltype(Cle(Partage{}, false))> meilleureCle;
-    for (IndiceCode i : Echantillon(candidates, nbCandidates)) {
-        const auto c = Cle(evaluateur.partage(i), true);
+    // A row is worth counting out only while it can still beat the best so far: as many groups
+    // when both may be the code, one more when only the best may.
+    const auto essaie = [&](IndiceCode i, bool possible) {
+        const int groupesMin =
+            !meilleureCle ? 0
+                          : std::get<0>(*meilleureCle) + (std::get<1>(*meilleureCle) > possible);
+        const std::optional<Partage> p = evaluateur.partage(i, groupesMin);
+        if (!p)
+            return;
+        const auto c = Cle(*p, possible);
         if (!meilleureCle || c > *meilleureCle) {
             meilleure = i;
             meilleureCle = c;
         }
-    }
+    };
+    for (IndiceCode i : Echantillon(candidates, nbCandidates))
+        essaie(i, true);
     // A possible code that tells every code apart cannot be bettered.
     if (meilleureCle && std::get<0>(*meilleureCle) == static_cast<int>(nbCodes))
         return meilleure;
     if (!autresLus)
         litAutres();
-    for (IndiceCode i : Echantillon(autres, nbAutres)) {
-        const auto c = Cle(evaluateur.partage(i), false);
-        if (!meilleureCle || c > *meilleureCle) {
-            meilleure = i;
-            meilleureCle = c;
-        }
-    }
+    for (IndiceCode i : Echantillon(autres, nbAutres))
+        essaie(i, false);
     return meilleure;
 }
 
@@ -177,14 +188,24 @@ IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,
 
 std::optional<Proposition> ChercheProposition(const EspaceCodes& espace,
                                               std::span<const Essai> essais, std::size_t budget) {
-    const std::vector<IndiceCode> possibles = CodesPossibles(espace, essais);
+    return ChercheProposition(espace, essais, CodesPossibles(espace, essais), budget);
+}
+
+std::optional<Proposition> ChercheProposition(const EspaceCodes& espace,
+                                              std::span<const Essai> essais,
+                                              const std::vector<IndiceCode>& possibles,
+                                              std::size_t budget) {
     if (possibles.empty())
         return std::nullopt;
     return Decrit(espace, possibles, Cherche(espace, essais, possibles, budget));
 }
 
 std::optional<Proposition> ProposeLigne(const EspaceCodes& espace, std::span<const Essai> essais) {
-    const std::vector<IndiceCode> possibles = CodesPossibles(espace, essais);
+    return ProposeLigne(espace, essais, CodesPossibles(espace, essais));
+}
+
+std::optional<Proposition> ProposeLigne(const EspaceCodes& espace, std::span<const Essai> essais,
+                                        const std::vector<IndiceCode>& possibles) {
     if (possibles.empty())
         return std::nullopt;
     const std::optional<Combinaison> livre = PropositionDuLivre(espace.longueur(), essais);

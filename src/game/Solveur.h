@@ -1,7 +1,8 @@
 #pragma once
 // The solver: the row to play next, chosen to split the codes still possible into as many
 // groups of like counts as it can ("most parts"), a possible code before one that cannot win,
-// then the smaller worst group. Pure functions of their arguments, safe on a worker thread.
+// then the fewest codes left on average. Pure functions of their arguments, safe on a worker
+// thread.
 
 #include "Combinaison.h"
 #include "EspaceCodes.h"
@@ -10,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tavrel {
 
@@ -34,6 +36,15 @@ std::optional<Proposition> ProposeLigne(const EspaceCodes& espace, std::span<con
 // counted on a spread sample of them.
 std::optional<Proposition> ChercheProposition(const EspaceCodes& espace,
                                               std::span<const Essai> essais,
+                                              std::size_t budget = BudgetParDefaut);
+
+// The same two, given the codes still possible after `essais` (sorted, as CodesPossibles gives
+// them): a walk over many games passes them down instead of filtering every code again.
+std::optional<Proposition> ProposeLigne(const EspaceCodes& espace, std::span<const Essai> essais,
+                                        const std::vector<IndiceCode>& possibles);
+std::optional<Proposition> ChercheProposition(const EspaceCodes& espace,
+                                              std::span<const Essai> essais,
+                                              const std::vector<IndiceCode>& possibles,
                                               std::size_t budget = BudgetParDefaut);
 
 } // namespace tavrel

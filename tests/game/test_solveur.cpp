@@ -1,5 +1,6 @@
-// The solver: every FACILE code found in twelve rows, few on average; the opening book is the
-// search's own choice; what a proposal says of itself is true.
+// The solver: every FACILE code found within five rows and the fewest rows in all, every NORMAL
+// code within six and 4.76 rows on average at most; the book holds nothing off its positions;
+// what a proposal says of itself is true.
 
 #include "BilanSolveur.h"
 #include "CodesPossibles.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <iostream>
 #include <random>
@@ -42,19 +44,21 @@ int Joue(const EspaceCodes& espace, std::string_view niveau, const Combinaison& 
     return 13;
 }
 
-TEST(Solveur, FindsEveryFacileCodeInTwelveRowsAndFewOnAverage) {
+// Played one by one with the game's own scoring, the 1 296 games take 5 626 rows in all, the
+// fewest any strategy takes within five rows (Koyama and Lai): the book's strategy.
+TEST(Solveur, FindsEveryFacileCodeWithinFiveRowsAndTheFewestInAll) {
     const EspaceCodes& espace = EspaceDuNiveau(Facile);
     std::array<std::size_t, 14> parLigne{};
     std::size_t total = 0;
     for (IndiceCode i = 0; i < espace.taille(); ++i) {
         const int lignes = Joue(espace, Facile, espace.combinaison(i));
-        EXPECT_LE(lignes, 12) << "code #" << i;
+        EXPECT_LE(lignes, 5) << "code #" << i;
         ++parLigne[static_cast<std::size_t>(lignes)];
         total += static_cast<std::size_t>(lignes);
     }
     const double moyenne = static_cast<double>(total) / static_cast<double>(espace.taille());
     std::cout << "FACILE: " << moyenne << " rows on average\n";
-    EXPECT_LE(moyenne, 4.40);
+    EXPECT_EQ(total, 5626u);
 
     // The walk over the tree of games gives the very figures of the games played one by one.
     const BilanSolveur bilan = BilanDuSolveur(espace);
@@ -92,42 +96,57 @@ TEST(Solveur, FinishesGamesBegunAnyhowAtEveryLevel) {
     }
 }
 
-// The book's page for `pions` pegs holds what the search with no bound chooses, entry for entry.
-void VerifiePage(int pions) {
-    const EspaceCodes& espace = EspaceDeLongueur(pions);
-    const auto premiere = PropositionDuLivre(pions, {});
-    ASSERT_TRUE(premiere);
-    EXPECT_EQ(*premiere, ChercheProposition(espace, {}, SansLimite)->rangee);
-    int pages = 0;
-    for (int r = 0; r < NbReponses; ++r) {
-        const Essai essai{*premiere, ComptageDe(r)};
-        const auto seconde = PropositionDuLivre(pions, {&essai, 1});
-        const auto cherchee = ChercheProposition(espace, {&essai, 1}, SansLimite);
-        if (essai.comptage.bienPlaces == pions || !cherchee) {
-            EXPECT_FALSE(seconde) << "answer " << r;
-            continue;
-        }
-        ASSERT_TRUE(seconde) << "answer " << r;
-        EXPECT_EQ(*seconde, cherchee->rangee) << "answer " << r;
-        ++pages;
-    }
-    EXPECT_GT(pages, 10);
+// Every NORMAL code within six rows and at most 4.76 rows on average (the search alone, with no
+// book, takes 4.758; the rule before it 4.800); the walk over the tree of games gives what games
+// played one by one give.
+TEST(Solveur, FindsEveryNormalCodeWithinSixRowsAndAtMost476OnAverage) {
+    const EspaceCodes& espace = EspaceDuNiveau(Normal);
+    const BilanSolveur bilan = BilanDuSolveur(espace);
+    std::cout << "NORMAL: " << bilan.moyenne() << " rows on average, " << bilan.pire
+              << " at worst\n";
+    EXPECT_EQ(bilan.parties, espace.taille());
+    EXPECT_EQ(bilan.perdues, 0u);
+    EXPECT_LE(bilan.moyenne(), 4.76);
+    EXPECT_EQ(bilan.pire, 6);
+    constexpr unsigned graine = 91216;
+    std::cout << "graine " << graine << '\n';
+    std::mt19937 hasard(graine);
+    std::uniform_int_distribution<IndiceCode> tirage(0,
+                                                     static_cast<IndiceCode>(espace.taille() - 1));
+    std::vector<IndiceCode> codes(40);
+    std::generate(codes.begin(), codes.end(), [&] { return tirage(hasard); });
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    std::size_t total = 0;
+    for (IndiceCode c : codes)
+        total += static_cast<std::size_t>(Joue(espace, Normal, espace.combinaison(c)));
+    EXPECT_EQ(BilanDuSolveur(espace, codes).lignesJouees, total) << "seed " << graine;
 }
 
-TEST(LivreOuvertures, IsTheSearchsOwnChoiceAtFacileAndNormal) {
-    VerifiePage(4);
-    VerifiePage(5);
+// Off its positions the book holds nothing, and the search takes over.
+TEST(LivreOuvertures, HoldsNothingOffItsPositions) {
+    const Combinaison premiere = *PropositionDuLivre(4, {});
     const Combinaison autre{4, {5, 5, 5, 5, 0, 0}};
-    const Essai horsLivre{autre, {0, 0}};
-    EXPECT_FALSE(PropositionDuLivre(4, {&horsLivre, 1}));
-    const Essai malCompte{*PropositionDuLivre(4, {}), {3, 3}};
-    EXPECT_FALSE(PropositionDuLivre(4, {&malCompte, 1})) << "more counts than pegs";
-    EXPECT_FALSE(PropositionDuLivre(3, {})) << "no book for other lengths";
-}
-
-// The slowest test of the engine: some 1.5 s of one core.
-TEST(LivreOuvertures, IsTheSearchsOwnChoiceAtDifficile) {
-    VerifiePage(6);
+    const Essai rien{premiere, {0, 0}};
+    const auto seconde = PropositionDuLivre(4, {&rien, 1});
+    ASSERT_TRUE(seconde);
+    struct Cas {
+        const char* nom;
+        int pions;
+        std::vector<Essai> essais;
+    };
+    const std::vector<Cas> table{
+        {"another first row", 4, {{autre, {0, 0}}}},
+        {"more counts than pegs", 4, {{premiere, {3, 3}}}},
+        {"a negative count", 4, {{premiere, {-1, 2}}}},
+        {"the code found", 4, {{premiere, {4, 0}}}},
+        {"another second row", 4, {rien, {autre, {0, 0}}}},
+        {"an answer no code gives", 4, {rien, {*seconde, {0, 0}}}},
+        {"three pegs", 3, {}},
+        {"seven pegs", 7, {}},
+    };
+    for (const Cas& c : table)
+        EXPECT_FALSE(PropositionDuLivre(c.pions, c.essais)) << c.nom;
 }
 
 // What a proposal says of itself, on positions of played games at NORMAL.

@@ -29,6 +29,15 @@ void CarnetStatistiques::PartiePerdue() {
     enCours_->finie = true;
 }
 
+void CarnetStatistiques::PartieAbandonnee(std::string_view niveau) {
+    Abandonne(compte_[IndexNiveau(niveau)]);
+}
+
+void CarnetStatistiques::partieReprise(std::string_view niveau, int, int ligne) {
+    // Its first scored row was counted when it was played, in this run or an earlier one.
+    enCours_ = PartieEnCours{IndexNiveau(niveau), ligne > 1, false};
+}
+
 void CarnetStatistiques::Reinitialise(std::string_view niveau) {
     const std::size_t i = IndexNiveau(niveau);
     fichier_[i] = {};

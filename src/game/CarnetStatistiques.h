@@ -17,6 +17,11 @@ public:
     void ligneJugee(int, const Comptage&) override { LigneJouee(); }
     void partieGagnee(int ligne, int, const Combinaison&) override { PartieGagnee(ligne); }
     void partiePerdue(const Combinaison&) override { PartiePerdue(); }
+    // A game set aside counts for nothing until it is given up for good or taken back; a game
+    // taken back goes on as the game in progress, started once it has a scored row.
+    void partieMiseDeCote(std::string_view, int) override { enCours_.reset(); }
+    void partieAbandonnee(std::string_view niveau) override { PartieAbandonnee(niveau); }
+    void partieReprise(std::string_view niveau, int, int ligne) override;
 
     // The events of play, in the order they happen; `niveau` is the level text of the game.
     // A new game or a level change: the game in progress, if it has a scored row and is not
@@ -27,6 +32,8 @@ public:
     void LigneJouee();
     void PartieGagnee(int ligne); // after the row's LigneJouee
     void PartiePerdue();          // after row 12's LigneJouee
+    // A game of `niveau` with a scored row, set aside earlier, is given up for good.
+    void PartieAbandonnee(std::string_view niveau);
 
     // Drops a level's figures, the file's included at the next save.
     void Reinitialise(std::string_view niveau);

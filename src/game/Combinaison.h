@@ -24,6 +24,7 @@ struct Combinaison {
 struct Essai {
     Combinaison rangee;
     Comptage comptage;
+    friend bool operator==(const Essai&, const Essai&) = default;
 };
 
 // The row of holes `couleurs` read on the first `longueur` positions; empty when one of them

@@ -17,6 +17,14 @@ public:
     // A new game is set up (by "Nouvelle partie" or a level command): its level and code length.
     // Row 1 is open.
     virtual void nouvellePartie(std::string_view /*niveau*/, int /*longueurCode*/) {}
+    // The game in progress (a peg placed, not over) was set aside, open in row `ligne`, by a new
+    // game, a level command or the game taken back in its place; said before that game's event.
+    virtual void partieMiseDeCote(std::string_view /*niveau*/, int /*ligne*/) {}
+    // A game set aside with a row scored is given up for good: another took its place, or the
+    // program ends with another game in progress.
+    virtual void partieAbandonnee(std::string_view /*niveau*/) {}
+    // The game set aside is back on the board as it was left, row `ligne` open.
+    virtual void partieReprise(std::string_view /*niveau*/, int /*longueurCode*/, int /*ligne*/) {}
     // A peg of palette colour `couleur` (0..5) went into hole (ligne, colonne) of the open row,
     // or that hole was emptied.
     virtual void pionPose(int /*ligne*/, int /*colonne*/, int /*couleur*/) {}

@@ -5,6 +5,7 @@
 #include "Effets.h"
 #include "EvenementsPartie.h"
 #include "Indice.h"
+#include "PartieGardee.h"
 #include "Plateau.h"
 #include "Records.h"
 
@@ -42,6 +43,7 @@ public:
     bool PartieFinie = false;
     Records records;
 
+    // A new game, or a level command, sets the game in progress aside first (see ReprendPartie).
     void BtNouvelleClick(); // new game at the current level
     void BtFacileClick();   // level commands: level, covers 5 and 6, widths, new game
     void BtNormalClick();
@@ -71,10 +73,31 @@ public:
     // Whether a proposal was placed in this game: its win sets no record.
     bool propositionPlacee() const { return propositionPlacee_; }
 
+    // The game set aside: the last one a new game or a level command dropped while in progress,
+    // or the one handed in at start-up (setPartieGardee). One is kept at a time.
+    const std::optional<PartieGardee>& partieGardee() const { return gardee_; }
+    // The game the records file kept from an earlier run; one that is not coherent is refused
+    // (false, nothing kept). Says nothing: the board is not touched.
+    bool setPartieGardee(std::optional<PartieGardee> p);
+    // The game on the board as it would be set aside: while it is in progress, that is a peg
+    // placed in it (scored or not) and not over.
+    std::optional<PartieGardee> partieEnCours() const;
+    // "Reprendre la partie": the game set aside comes back as it was left, and the one on the
+    // board is set aside in its place when in progress (otherwise it is over, or has no peg, and
+    // goes). False, and nothing changes, when no game is set aside.
+    bool ReprendPartie();
+    // The game worth keeping when the program ends: the one in progress, else the one set
+    // aside. A game set aside that this leaves out is given up for good here (partieAbandonnee).
+    std::optional<PartieGardee> partieAGarderEnPartant();
+
     // The default seed source: a high-resolution clock reading mixed with std::random_device.
     static std::uint64_t GraineParDefaut();
 
 private:
+    void commence();                        // a new game at the current level
+    void metEnPlace();                      // a new game's board, before its code
+    void metDeCote();                       // sets the game in progress aside, if there is one
+    void poseGardee(const PartieGardee& p); // lays a kept game out on the board
     void ReveleCode();
     void OuvreLigne(int ligne);
     bool Pose(int ligne, int colonne, int indexPalette); // false on a hole that is not open
@@ -84,10 +107,12 @@ private:
 
     // The hints of this game: its number, the row of the last first step, a proposal placed.
     std::uint64_t partie_ = 0;
+    std::uint64_t dernierePartie_ = 0; // the last number given to a game
     std::optional<RepereIndice> premierIndice_;
     bool propositionPlacee_ = false;
 
     std::vector<Essai> essais_;
+    std::optional<PartieGardee> gardee_;
     std::vector<EvenementsPartie*> ecouteurs_;
 
     Effets& effets_;

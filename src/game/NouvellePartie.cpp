@@ -1,12 +1,30 @@
 #include "Jeu.h"
 #include "Niveaux.h"
 
+#include <algorithm>
+
 namespace tavrel {
 
 void Jeu::BtNouvelleClick() {
+    metDeCote();
+    commence();
+}
+
+void Jeu::commence() {
+    metEnPlace();
+    const int n = LongueurCode(Niveau);
+    // Every game draws from a fresh seed, so no two games follow from one another.
+    generateur_.seed(graine_());
+    std::uniform_int_distribution<int> tirage(0, static_cast<int>(Palette.size()) - 1);
+    for (int k = 1; k <= n; ++k)
+        plateau_.setCouleurPionCode(k, Palette[static_cast<std::size_t>(tirage(generateur_))]);
+    signale([&](EvenementsPartie& e) { e.nouvellePartie(Niveau, n); });
+}
+
+void Jeu::metEnPlace() {
     PartieFinie = false;
     // A proposal still being computed for the game left finds another game number.
-    ++partie_;
+    partie_ = ++dernierePartie_;
     premierIndice_.reset();
     propositionPlacee_ = false;
     essais_.clear();
@@ -47,14 +65,6 @@ void Jeu::BtNouvelleClick() {
         plateau_.setTrouVisible(1, 5, true);
     if (Niveau == Difficile)
         plateau_.setTrouVisible(1, 6, true);
-
-    const int n = LongueurCode(Niveau);
-    // Every game draws from a fresh seed, so no two games follow from one another.
-    generateur_.seed(graine_());
-    std::uniform_int_distribution<int> tirage(0, static_cast<int>(Palette.size()) - 1);
-    for (int k = 1; k <= n; ++k)
-        plateau_.setCouleurPionCode(k, Palette[static_cast<std::size_t>(tirage(generateur_))]);
-    signale([&](EvenementsPartie& e) { e.nouvellePartie(Niveau, n); });
 }
 
 namespace {
@@ -70,25 +80,140 @@ inline constexpr CommandeNiveau CommandeFacile{Facile, false, false, 148};
 inline constexpr CommandeNiveau CommandeNormal{Normal, true, false, 178};
 inline constexpr CommandeNiveau CommandeDifficile{Difficile, true, true, 198};
 
-// One level command: the level, covers 5 and 6, the two backgrounds, then a new game.
+const CommandeNiveau& commandeDe(std::string_view niveau) {
+    return niveau == Facile   ? CommandeFacile
+           : niveau == Normal ? CommandeNormal
+                              : CommandeDifficile;
+}
+
+// The level command's own part: the level, covers 5 and 6, the two backgrounds.
 void ChoisitNiveau(Jeu& jeu, const CommandeNiveau& cmd) {
     jeu.Niveau = std::string(cmd.niveau);
     jeu.plateau().setCacheVisible(5, cmd.cache5);
     jeu.plateau().setCacheVisible(6, cmd.cache6);
     jeu.plateau().setLargeurFonds(cmd.largeur);
-    jeu.BtNouvelleClick();
 }
 
 } // namespace
 
+// The game in progress is read before the level changes under it.
 void Jeu::BtFacileClick() {
+    metDeCote();
     ChoisitNiveau(*this, CommandeFacile);
+    commence();
 }
 void Jeu::BtNormalClick() {
+    metDeCote();
     ChoisitNiveau(*this, CommandeNormal);
+    commence();
 }
 void Jeu::BtDifficileClick() {
+    metDeCote();
     ChoisitNiveau(*this, CommandeDifficile);
+    commence();
+}
+
+// --- Games set aside and taken back ----------------------------------------------------------
+
+bool Jeu::setPartieGardee(std::optional<PartieGardee> p) {
+    if (p && !PartieCoherente(*p))
+        return false;
+    gardee_ = std::move(p);
+    return true;
+}
+
+std::optional<PartieGardee> Jeu::partieEnCours() const {
+    const int ligne = plateau_.ligneOuverte();
+    if (Niveau.empty() || PartieFinie || ligne == 0 ||
+        essais_.size() != static_cast<std::size_t>(ligne - 1))
+        return std::nullopt;
+    PartieGardee p;
+    p.niveau = Niveau;
+    p.code = code();
+    p.essais = essais_;
+    const int n = LongueurCode(Niveau);
+    bool pionPose = !essais_.empty();
+    for (int c = 1; c <= n; ++c) {
+        const auto trouve =
+            std::find(Palette.begin(), Palette.end(), plateau_.trou(ligne, c).couleur);
+        if (trouve == Palette.end())
+            continue;
+        p.ouverte[static_cast<std::size_t>(c - 1)] = static_cast<int>(trouve - Palette.begin());
+        pionPose = true;
+    }
+    if (!pionPose)
+        return std::nullopt;
+    p.indiceDemande = premierIndice_ == RepereIndice{partie_, ligne};
+    p.propositionPlacee = propositionPlacee_;
+    return p;
+}
+
+void Jeu::metDeCote() {
+    auto enCours = partieEnCours();
+    if (!enCours)
+        return;
+    if (gardee_ && !gardee_->essais.empty())
+        signale([&](EvenementsPartie& e) { e.partieAbandonnee(gardee_->niveau); });
+    gardee_ = std::move(enCours);
+    signale(
+        [&](EvenementsPartie& e) { e.partieMiseDeCote(gardee_->niveau, gardee_->ligneOuverte()); });
+}
+
+bool Jeu::ReprendPartie() {
+    if (!gardee_)
+        return false;
+    const PartieGardee reprise = std::move(*gardee_);
+    gardee_.reset();
+    metDeCote();
+    poseGardee(reprise);
+    signale([&](EvenementsPartie& e) {
+        e.partieReprise(Niveau, reprise.code.longueur, reprise.ligneOuverte());
+    });
+    return true;
+}
+
+std::optional<PartieGardee> Jeu::partieAGarderEnPartant() {
+    auto enCours = partieEnCours();
+    if (!enCours)
+        return gardee_;
+    if (gardee_ && !gardee_->essais.empty())
+        signale([&](EvenementsPartie& e) { e.partieAbandonnee(gardee_->niveau); });
+    gardee_.reset();
+    return enCours;
+}
+
+void Jeu::poseGardee(const PartieGardee& p) {
+    ChoisitNiveau(*this, commandeDe(p.niveau));
+    metEnPlace();
+    const int n = p.code.longueur;
+    const auto code = CouleursDe(p.code);
+    for (int k = 1; k <= n; ++k)
+        plateau_.setCouleurPionCode(k, code[static_cast<std::size_t>(k - 1)]);
+
+    int ligne = 1;
+    for (const Essai& essai : p.essais) {
+        const auto couleurs = CouleursDe(essai.rangee);
+        for (int c = 1; c <= NbColonnes; ++c) {
+            plateau_.setCouleurTrou(ligne, c, couleurs[static_cast<std::size_t>(c - 1)]);
+            plateau_.setTrouVisible(ligne, c, c <= n);
+            plateau_.setTrouActif(ligne, c, false);
+        }
+        plateau_.setBienPlaces(ligne, std::to_string(essai.comptage.bienPlaces), true);
+        plateau_.setMalPlaces(ligne, std::to_string(essai.comptage.malPlaces), true);
+        BienPlaces = essai.comptage.bienPlaces;
+        MalPlaces = essai.comptage.malPlaces;
+        ++ligne;
+    }
+    OuvreLigne(ligne);
+    for (int c = 1; c <= n; ++c) {
+        const int pion = p.ouverte[static_cast<std::size_t>(c - 1)];
+        if (pion != TrouVide)
+            plateau_.setCouleurTrou(ligne, c, Palette[static_cast<std::size_t>(pion)]);
+    }
+    essais_ = p.essais;
+    if (p.indiceDemande)
+        premierIndice_ = RepereIndice{partie_, ligne};
+    propositionPlacee_ = p.propositionPlacee;
 }
 
 } // namespace tavrel

@@ -7,8 +7,10 @@ namespace tavrel {
 
 namespace {
 
-bool active(const ProfilIni& profil, const char* cle) {
-    return profil.lit(SectionOptions, cle).value_or("0") == "1";
+// "1" is on and "0" off; anything else, or no key, is the option's default.
+bool active(const ProfilIni& profil, const char* cle, bool parDefaut) {
+    const auto valeur = profil.lit(SectionOptions, cle);
+    return valeur == "1" || (parDefaut && valeur != "0");
 }
 
 } // namespace
@@ -18,7 +20,8 @@ FichierOptions::FichierOptions(QString chemin) : chemin_(std::move(chemin)) {}
 Options FichierOptions::charge() const {
     const ProfilIni profil(litOctets(chemin_).value_or(QByteArray()));
     Options o;
-    o.lettres = active(profil, CleLettres);
+    o.lettres = active(profil, CleLettres, false);
+    o.son = active(profil, CleSon, true);
     return o;
 }
 
@@ -30,6 +33,7 @@ bool FichierOptions::sauve(const Options& options) const {
     ProfilIni profil(*fichier.actuel());
     profil.efface(SectionOptions);
     profil.ecrit(SectionOptions, CleLettres, options.lettres ? "1" : "0");
+    profil.ecrit(SectionOptions, CleSon, options.son ? "1" : "0");
     return fichier.remplace(profil.octets());
 }
 

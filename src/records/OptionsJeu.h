@@ -1,6 +1,7 @@
 #pragma once
 // The player's options, kept in TAVREL.INI in a section of their own, "OPTIONS", beside the
-// records: a file without that section (an older one, or none) means every option off.
+// records: a file without that section (an older one, or none) means each option as it was
+// before it could be chosen (letters off, sound on).
 
 #include <QString>
 
@@ -8,18 +9,20 @@ namespace tavrel {
 
 struct Options {
     bool lettres = false; // each peg shows its colour's initial
+    bool son = true;      // the spoken cues play
 
     friend bool operator==(const Options&, const Options&) = default;
 };
 
 inline constexpr const char* SectionOptions = "OPTIONS";
 inline constexpr const char* CleLettres = "Lettres";
+inline constexpr const char* CleSon = "Son";
 
 class FichierOptions {
 public:
     explicit FichierOptions(QString chemin); // the records file's path
 
-    // Never fails: what cannot be read is off.
+    // Never fails: what cannot be read takes its default.
     Options charge() const;
 
     // Rewrites the section "OPTIONS" and nothing else: the records and every other section

@@ -36,6 +36,13 @@ QString annonceProposition(int ligne, const Combinaison& rangee) {
         .arg(couleurs.join(QStringLiteral(", ")));
 }
 
+QString annoncePartieReprise(std::string_view niveau, int longueurCode, int ligne) {
+    return QStringLiteral("Partie reprise, niveau %1 : code de %2 couleurs, rangée %3.")
+        .arg(nomNiveau(niveau))
+        .arg(longueurCode)
+        .arg(ligne);
+}
+
 Annonces::Annonces(QWidget& fenetre) : annonceur_(new Annonceur(&fenetre)) {}
 
 Annonces::~Annonces() {
@@ -84,6 +91,11 @@ void Annonces::partiePerdue(const Combinaison& code) {
 
 void Annonces::propositionPlacee(int ligne, const Combinaison& rangee) {
     annonce(annonceProposition(ligne, rangee));
+}
+
+void Annonces::partieReprise(std::string_view niveau, int longueurCode, int ligne) {
+    jugee_.reset();
+    annonce(annoncePartieReprise(niveau, longueurCode, ligne));
 }
 
 void Annonces::annonce(const QString& message, bool apresEtape) {

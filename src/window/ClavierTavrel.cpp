@@ -1,5 +1,7 @@
 #include "ClavierTavrel.h"
 
+#include <utility>
+
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QVariant>
@@ -41,6 +43,8 @@ bool ClavierTavrel::curseurVisible() const {
 }
 
 void ClavierTavrel::nouvellePartie(std::string_view, int) {
+    if (curseurPartant_)
+        curseurGarde_ = std::exchange(curseurPartant_, std::nullopt);
     colonne_ = 1;
     visible_ = false;
     emit curseurChange();
@@ -48,6 +52,19 @@ void ClavierTavrel::nouvellePartie(std::string_view, int) {
 
 void ClavierTavrel::ligneOuverte(int) {
     colonne_ = 1;
+    emit curseurChange();
+}
+
+void ClavierTavrel::partieMiseDeCote(std::string_view, int) {
+    // It replaces the kept one once the game that takes the board is set up.
+    curseurPartant_ = Curseur{colonne_, visible_};
+}
+
+void ClavierTavrel::partieReprise(std::string_view, int, int) {
+    const Curseur repris = curseurGarde_.value_or(Curseur{});
+    colonne_ = repris.colonne;
+    visible_ = repris.visible;
+    curseurGarde_ = std::exchange(curseurPartant_, std::nullopt);
     emit curseurChange();
 }
 

@@ -56,6 +56,10 @@ public:
     // opens puts it on its first hole.
     void nouvellePartie(std::string_view niveau, int longueurCode) override;
     void ligneOuverte(int ligne) override;
+    // A game set aside keeps its cursor; the game taken back finds its own again (the first
+    // hole, hidden, for a game kept by an earlier run).
+    void partieMiseDeCote(std::string_view niveau, int ligne) override;
+    void partieReprise(std::string_view niveau, int longueurCode, int ligne) override;
 
 signals:
     void curseurChange(); // moved, shown or hidden
@@ -70,8 +74,15 @@ private:
     QWidget& fenetre_;
     const Plateau& plateau_;
     ActionsClavier& actions_;
+    struct Curseur {
+        int colonne = 1;
+        bool visible = false;
+    };
+
     int colonne_ = 1;
     bool visible_ = false;
+    std::optional<Curseur> curseurGarde_;   // the game set aside's
+    std::optional<Curseur> curseurPartant_; // the game being set aside, until it is kept
 };
 
 } // namespace tavrel

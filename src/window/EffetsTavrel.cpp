@@ -17,6 +17,8 @@ QString texte(std::string_view s) {
 EffetsTavrel::EffetsTavrel(ServiceSon& son) : son_(son) {}
 
 void EffetsTavrel::joueSon(std::string_view nom, bool attendre) {
+    if (!sonActif_)
+        return;
     son_.Joue_Son(texte(nom), attendre);
 }
 

@@ -15,6 +15,9 @@ public:
 
     // The champion dialog is created after the main window.
     void setChampion(TChampion* dialogue) { champion_ = dialogue; }
+    // With the cues off, none plays and none is waited for.
+    void setSon(bool son) { sonActif_ = son; }
+    bool son() const { return sonActif_; }
 
     void joueSon(std::string_view nom, bool attendre) override;
     void message(std::string_view texte) override;
@@ -23,6 +26,7 @@ public:
 private:
     ServiceSon& son_;
     TChampion* champion_ = nullptr;
+    bool sonActif_ = true;
 };
 
 } // namespace tavrel

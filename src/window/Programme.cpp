@@ -13,7 +13,8 @@ FichierRecords fichierRecords(const QString& chemin) {
 } // namespace
 
 Programme::Programme(const QString& cheminRecords)
-    : effets_(son_), fichier_(fichierRecords(cheminRecords)), fenetre_({effets_, fichier_, {}}) {
+    : effets_(son_), fichier_(fichierRecords(cheminRecords)),
+      fenetre_({effets_, fichier_, {}, [this](bool son) { effets_.setSon(son); }}) {
     installeTouchesAide(aide_);
     fenetre_.setAide(&aide_);
     QObject::connect(&fenetre_, &TTavrel::fini, [] { QCoreApplication::exit(0); });
@@ -23,8 +24,15 @@ Programme::Programme(const QString& cheminRecords)
     QObject::connect(
         &fenetre_, &TTavrel::premiereImage, &fenetre_, [this] { creeDialogues(); },
         Qt::QueuedConnection);
-    QObject::connect(&fenetre_, &TTavrel::premiereImage, &son_, &ServiceSon::demarre,
-                     Qt::QueuedConnection);
+    // With the cues off the sound module is not even loaded; the first cue after they are
+    // turned on loads it.
+    QObject::connect(
+        &fenetre_, &TTavrel::premiereImage, &son_,
+        [this] {
+            if (effets_.son())
+                son_.demarre();
+        },
+        Qt::QueuedConnection);
 }
 
 Programme::~Programme() {

@@ -7,20 +7,25 @@
 #include "DialogueAnalyse.h"
 #include "DialogueStatistiques.h"
 #include "Disposition.h"
+#include "FichierPartie.h"
 #include "FichierRecords.h"
 #include "FichierStatistiques.h"
 #include "Fonts.h"
 #include "GlisseSouris.h"
 #include "GradBtn.h"
 #include "LecturePlateau.h"
+#include "MenuTavrel.h"
 #include "Souffleur.h"
 #include "Surcouche.h"
 #include "SystemColors.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -78,11 +83,36 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
                                                static_cast<ActionsClavier&>(*this));
     connect(clavier_.get(), &ClavierTavrel::curseurChange, this, &TTavrel::redessineAides);
     souffleur_ = std::make_unique<Souffleur>(jeu_);
-    // Who follows the game: the statistics, the keyboard cursor, the screen reader.
+    garde_ = std::make_unique<GardeDeLaPartie>(jeu_, services_.fichier.chemin());
+    // Who follows the game: the statistics, the keyboard cursor, the screen reader, the file
+    // that keeps the game to resume.
     jeu_.ecoute(carnet_);
     jeu_.ecoute(*clavier_);
     jeu_.ecoute(*annonces_);
+    jeu_.ecoute(*garde_);
     redessineAides();
+    if (services_.son)
+        services_.son(options_.son);
+
+    // The keys of the menu's commands that keyboard play leaves free, for any control of the
+    // window that has the focus.
+    const auto raccourci = [this](const QKeySequence& touche, auto commande) {
+        auto* action = new QAction(this);
+        action->setShortcut(touche);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, commande);
+        addAction(action);
+    };
+    raccourci(ToucheReprendre, [this] {
+        if (!souris_->enCours())
+            ReprendPartie();
+    });
+    raccourci(ToucheMenu, [this] {
+        if (souris_->enCours())
+            return;
+        const QWidget* focus = focusWidget() ? focusWidget() : this;
+        montreMenu(focus->mapToGlobal(QPoint(0, focus->height())));
+    });
 
     FormCreate();
 
@@ -98,6 +128,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
 TTavrel::~TTavrel() {
     // The game outlives none of our controls: stop it reaching them while they go.
     jeu_.plateau().setObservateur({});
+    jeu_.nEcoutePlus(*garde_);
     jeu_.nEcoutePlus(*annonces_);
     jeu_.nEcoutePlus(*clavier_);
     jeu_.nEcoutePlus(carnet_);
@@ -175,6 +206,8 @@ void TTavrel::FormActivate() {
         services_.fichier.Charge_Records(jeu_.records);
         recordsCharges_ = true;
     });
+    // The game an earlier run left is offered by "Reprendre la partie"; the start is as always.
+    garde_->reprendDuFichier();
     services_.effets.joueSon("BONJOUR", false);
     BtNormalClick();
     jeu_.Affiche_Score();
@@ -194,6 +227,10 @@ void TTavrel::BtNormalClick() {
 }
 void TTavrel::BtDifficileClick() {
     protege([this] { jeu_.BtDifficileClick(); });
+}
+
+void TTavrel::ReprendPartie() {
+    protege([this] { jeu_.ReprendPartie(); });
 }
 
 void TTavrel::BtAideClick() {
@@ -246,8 +283,14 @@ bool TTavrel::sauveRecords(bool montreErreur) {
     }
 }
 
+bool TTavrel::sauveEnPartant(bool montreErreur) {
+    // A folder that cannot be written loses the game to resume, never the records' error box.
+    garde_->enPartant();
+    return sauveRecords(montreErreur);
+}
+
 bool TTavrel::Quitter() {
-    if (!sauveRecords(true))
+    if (!sauveEnPartant(true))
         return false;
     services_.effets.joueSon("ABIENTOT", true);
     quitte_ = true;
@@ -262,7 +305,7 @@ void TTavrel::BtQuitterClick() {
 void TTavrel::termine(bool montreErreur) {
     if (quitte_)
         return;
-    if (montreErreur ? Quitter() : sauveRecords(false))
+    if (montreErreur ? Quitter() : sauveEnPartant(false))
         return;
     // The records could not be written and the player has been told: the program ends all the
     // same, since this window offers no other way out and a log-out must not wait on it.
@@ -330,6 +373,59 @@ void TTavrel::setLettres(bool lettres) {
     // A folder that cannot be written keeps the choice for this run only.
     fichierOptions_.sauve(options_);
     redessineAides();
+}
+
+void TTavrel::setSon(bool son) {
+    options_.son = son;
+    fichierOptions_.sauve(options_);
+    if (services_.son)
+        services_.son(son);
+}
+
+void TTavrel::montreMenu(QPoint global) {
+    EtatMenu etat;
+    etat.niveau = QString::fromStdString(jeu_.Niveau);
+    if (const auto& gardee = jeu_.partieGardee())
+        etat.partieGardee =
+            descriptionPartieGardee(QString::fromStdString(gardee->niveau), gardee->ligneOuverte());
+    etat.lettres = options_.lettres;
+    etat.son = options_.son;
+    CommandesMenu commandes;
+    commandes.nouvelle = [this] { BtNouvelleClick(); };
+    commandes.facile = [this] { BtFacileClick(); };
+    commandes.normal = [this] { BtNormalClick(); };
+    commandes.difficile = [this] { BtDifficileClick(); };
+    commandes.reprendre = [this] { ReprendPartie(); };
+    commandes.indice = [this] { demandeIndice(); };
+    commandes.analyse = [this] { montreAnalyse(); };
+    commandes.statistiques = [this] { montreStatistiques(); };
+    commandes.aide = [this] { BtAideClick(); };
+    commandes.apropos = [this] { BtAproposClick(); };
+    commandes.quitter = [this] { BtQuitterClick(); };
+    commandes.lettres = [this](bool actif) { setLettres(actif); };
+    commandes.son = [this](bool actif) { setSon(actif); };
+    QMenu menu(this);
+    remplitMenu(menu, etat, commandes);
+    menu.exec(global);
+}
+
+void TTavrel::contextMenuEvent(QContextMenuEvent* e) {
+    // A press on an open hole empties it and one on the palette starts a drag: the menu is
+    // for the rest of the window.
+    if (souris_->enCours())
+        return;
+    if (e->reason() == QContextMenuEvent::Mouse) {
+        if (souris_->trouOuvertSous(e->globalPos()) ||
+            qobject_cast<const PionPalette*>(childAt(e->pos())))
+            return;
+    }
+    const QPoint ou =
+        e->reason() == QContextMenuEvent::Mouse
+            ? e->globalPos()
+            : (focusWidget() ? focusWidget() : this)
+                  ->mapToGlobal(QPoint(0, focusWidget() ? focusWidget()->height() : 0));
+    montreMenu(ou);
+    e->accept();
 }
 
 void TTavrel::redessineAides() {

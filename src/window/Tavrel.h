@@ -23,6 +23,7 @@ class Aide;
 class Annonces;
 class ColorButton;
 class FichierRecords;
+class GardeDeLaPartie;
 class GlisseSouris;
 class Souffleur;
 class Surcouche;
@@ -32,6 +33,9 @@ struct ServicesTavrel {
     Effets& effets;           // cues, the game's messages, the champion dialog
     FichierRecords& fichier;  // the records file
     Jeu::SourceGraine graine; // seeds of the secret codes (empty: the clock)
+    // Turns the cues on or off, as the "Son" option says: told once at start, then at each
+    // change (empty: the cues are not the window's to turn off).
+    std::function<void(bool)> son = {};
 };
 
 class TTavrel : public QWidget, private ActionsClavier {
@@ -57,6 +61,9 @@ public:
     void BtAideClick();
     void BtAproposClick();
     void BtQuitterClick();
+    // "Reprendre la partie" (Ctrl+Z): the game set aside comes back, and the one it replaces is
+    // set aside in its turn while in progress. Nothing happens when no game is set aside.
+    void ReprendPartie();
 
     // "Statistiques" (F3): the player's figures, with this run's games; a reset is saved at once.
     void montreStatistiques() override;
@@ -85,6 +92,11 @@ public:
     void setLettres(bool lettres);
     // The hint (F5): the codes left, then the solver's row in the open row.
     Souffleur& souffleur() { return *souffleur_; }
+    // The spoken cues: on or off, the choice kept for later runs.
+    bool son() const { return options_.son; }
+    void setSon(bool son);
+    // The menu of every command, at a point of the screen; it returns once it is closed.
+    void montreMenu(QPoint global);
 
 signals:
     void premiereImage(); // the window's first frame has been painted
@@ -96,6 +108,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     // What the keys do.
@@ -111,6 +124,7 @@ private:
 
     bool Quitter();                               // true once the records are saved
     bool sauveRecords(bool montreErreur);         // false when the file cannot be written
+    bool sauveEnPartant(bool montreErreur);       // the game to resume, then the records
     void termine(bool montreErreur);              // leaves like Quitter, or ends after the error
     void protege(const std::function<void()>& f); // shows any escaping error in the error box
     bool sauveStatistiques();                     // on their own, between records saves
@@ -130,6 +144,7 @@ private:
     std::unique_ptr<Annonces> annonces_;
     std::unique_ptr<ClavierTavrel> clavier_;
     std::unique_ptr<Souffleur> souffleur_;
+    std::unique_ptr<GardeDeLaPartie> garde_;
     QPointer<Surcouche> surcouche_; // made at the first aid drawn, a child of the window
     bool activee_ = false;
     bool recordsCharges_ = false;

@@ -299,10 +299,12 @@ TEST(CarnetStatistiques, FollowsAGameOfTheRulesByItsEvents) {
     b.partie(0); // lost
     b.jeu.BtNormalClick();
     b.joue(1, b.rateeEn(1));
-    b.jeu.BtFacileClick(); // abandons the game with a scored row
+    b.jeu.BtFacileClick(); // sets the game with a scored row aside
     b.jeu.BtFacileClick(); // a game set up and replaced counts for nothing
     b.partie(1);
     b.jeu.BtDifficileClick();
+    b.joue(1, b.rateeEn(1));
+    b.jeu.BtNormalClick(); // the DIFFICILE game takes the NORMAL one's place: that one is given up
 
     const Statistiques s = carnet.totaux();
     const StatsNiveau& normal = s[IndexNiveau("NORMAL")];
@@ -314,7 +316,8 @@ TEST(CarnetStatistiques, FollowsAGameOfTheRulesByItsEvents) {
     const StatsNiveau& facile = s[IndexNiveau("FACILE")];
     EXPECT_EQ(facile.commencees, 1u);
     EXPECT_EQ(facile.victoires[0], 1u);
-    EXPECT_EQ(s[IndexNiveau("DIFFICILE")].commencees, 0u);
+    EXPECT_EQ(s[IndexNiveau("DIFFICILE")].commencees, 1u);
+    EXPECT_EQ(s[IndexNiveau("DIFFICILE")].abandonnees, 0u) << "it is the game set aside now";
 }
 
 } // namespace

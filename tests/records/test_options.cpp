@@ -26,6 +26,7 @@ struct CasLecture {
     const char* nom;
     QByteArray contenu; // none: no file at all
     bool lettres;
+    bool son = true;
 };
 
 class LectureOptions : public OptionsTest, public ::testing::WithParamInterface<CasLecture> {};
@@ -35,6 +36,7 @@ TEST_P(LectureOptions, readsTheLettersOptionAndTakesAnythingElseAsOff) {
     if (!c.contenu.isNull())
         ecrit(c.contenu);
     EXPECT_EQ(chargeOptions().lettres, c.lettres) << c.nom;
+    EXPECT_EQ(chargeOptions().son, c.son) << c.nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"names in another case, blanks", "[options]\r\n lettres = 1 \r\n", true},
         CasLecture{"a value that is not 1", "[OPTIONS]\nLettres=oui\n", false},
         CasLecture{"an empty value", "[OPTIONS]\nLettres=\n", false},
-        CasLecture{"the key in another section", "[NORMAL]\nLettres=1\n", false}),
+        CasLecture{"the key in another section", "[NORMAL]\nLettres=1\nSon=0\n", false},
+        CasLecture{"sound off", "[OPTIONS]\nLettres=1\nSon=0\n", true, false},
+        CasLecture{"sound: a value that is neither 0 nor 1", "[OPTIONS]\nSon=non\n", false, true},
+        CasLecture{"sound off, names in another case", "[Options]\nson = 0\n", false, false}),
     [](const auto& info) { return "cas" + std::to_string(info.index); });
 
 TEST_F(OptionsTest, aSaveRewritesItsOwnSectionAndKeepsEveryOtherOne) {
@@ -56,7 +61,8 @@ TEST_F(OptionsTest, aSaveRewritesItsOwnSectionAndKeepsEveryOtherOne) {
     ASSERT_TRUE(sauveOptions(true));
     const QByteArray apres = contenu();
     EXPECT_EQ(entreesDe(apres, "AUTRE"), (std::vector<Entree>{{"AUTRE", "Cle", "valeur"}}));
-    EXPECT_EQ(entreesDe(apres, "OPTIONS"), (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}}));
+    EXPECT_EQ(entreesDe(apres, "OPTIONS"),
+              (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}, {"OPTIONS", "Son", "1"}}));
     EXPECT_EQ(charge(), records("20", "AL", "ERROR", "ERROR", "90", "BO"));
     EXPECT_TRUE(chargeOptions().lettres);
 
@@ -68,7 +74,8 @@ TEST_F(OptionsTest, aSaveRewritesItsOwnSectionAndKeepsEveryOtherOne) {
 TEST_F(OptionsTest, theFirstSaveCreatesTheFileWithTheOptionsOnly) {
     ASSERT_FALSE(QFileInfo::exists(chemin()));
     ASSERT_TRUE(sauveOptions(true));
-    EXPECT_EQ(entrees(contenu()), (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}}));
+    EXPECT_EQ(entrees(contenu()),
+              (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}, {"OPTIONS", "Son", "1"}}));
     EXPECT_EQ(charge(), aucunRecord());
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -69,6 +70,21 @@ inline std::shared_ptr<BoiteVue> repondBoite() {
     });
     minuterie->start();
     return vue;
+}
+
+// The section names of a records file, in file order: as play goes only the game to resume is
+// written, records and statistics wait until the player leaves.
+inline QStringList sectionsDe(const QString& chemin) {
+    QFile f(chemin);
+    QStringList sections;
+    if (!f.open(QIODevice::ReadOnly))
+        return sections;
+    for (const QByteArray& ligne : f.readAll().split('\n')) {
+        const QByteArray l = ligne.trimmed();
+        if (l.startsWith('[') && l.endsWith(']'))
+            sections << QString::fromUtf8(l.mid(1, l.size() - 2));
+    }
+    return sections;
 }
 
 // Hole (r, c) in window coordinates, from its row and column.

@@ -164,7 +164,7 @@ TEST_F(PartieTest, levelCommandsStartANewGameAtOnceWithTheirCoversAndWidths) {
         EXPECT_TRUE(ctrl("Shape21")->isHidden());
     }
     EXPECT_TRUE(effets.journal.empty()); // no cue, no message
-    EXPECT_FALSE(QFile::exists(cheminRecords));
+    EXPECT_EQ(sectionsDe(cheminRecords), QStringList{"PARTIE"});
 }
 
 TEST_F(PartieTest, aStoredScoreThatIsNotANumberIsShownInTheErrorBoxAndTheGameGoesOn) {

@@ -87,15 +87,19 @@ TEST_F(StatistiquesFenetre, GamesAreWrittenOnlyWhenThePlayerLeavesByClosingTheWi
     gagneEnLigne(1);
     fenetre->BtNouvelleClick();
     joueLigne(1, rien());
-    fenetre->BtNouvelleClick(); // abandoned
+    fenetre->BtNouvelleClick(); // set aside, to be taken back
+    joueLigne(1, rien());
+    fenetre->BtNouvelleClick(); // takes its place: the first one is abandoned for good
     perd();
-    // Like the records, the figures reach the file only when the player leaves.
-    EXPECT_FALSE(QFile::exists(cheminRecords));
+    // Like the records, the figures reach the file only when the player leaves; as play goes,
+    // only the game to resume is written.
+    EXPECT_EQ(sectionsDe(cheminRecords), QStringList{"PARTIE"});
     fenetre->close(); // the window manager's close, as Alt+F4
     redemarre();
     const StatsNiveau s = normal();
-    EXPECT_EQ(s.commencees, 3u);
+    EXPECT_EQ(s.commencees, 4u);
     EXPECT_EQ(s.victoires[0], 1u);
+    // The second one, set aside when the program ended, is kept for the next run, not counted.
     EXPECT_EQ(s.abandonnees, 1u);
     EXPECT_EQ(s.perdues, 1u);
     EXPECT_EQ(s.meilleureSerie, 1u);
@@ -128,7 +132,7 @@ protected:
 TEST_F(StatistiquesClavier, F3OnAnyCommandButtonShowsTheFiguresOfTheLevelInPlay) {
     tapeScript("11111"); // keyboard play counts as the mouse's does
     const bool premiereGagnee = code() == std::vector<int>{0, 0, 0, 0, 0};
-    fenetre->BtNouvelleClick(); // the first game abandoned unless it happened to be won
+    fenetre->BtNouvelleClick(); // the first game set aside unless it happened to be won
     std::string touches;
     for (int c : code())
         touches += char('1' + c);
@@ -142,7 +146,8 @@ TEST_F(StatistiquesClavier, F3OnAnyCommandButtonShowsTheFiguresOfTheLevelInPlay)
             EXPECT_EQ(boite.windowTitle(), "Statistiques");
             EXPECT_EQ(boite.valeur("Parties commencées"), "2");
             EXPECT_EQ(boite.valeur("Gagnées"), premiereGagnee ? "2" : "1");
-            EXPECT_EQ(boite.valeur("Abandonnées"), premiereGagnee ? "0" : "1");
+            // A game set aside is not abandoned until another takes its place for good.
+            EXPECT_EQ(boite.valeur("Abandonnées"), "0");
             EXPECT_EQ(boite.valeur("Perdues"), "0");
         });
         // The key opened a window and played nothing.

@@ -1,0 +1,38 @@
+#pragma once
+// A game in progress set aside: what "Reprendre la partie" brings back, and what the records
+// file keeps between two runs. Everything the board shows of it follows from these values and
+// the records: the level's covers and widths, the scored rows, the open row, the points column
+// and the champion's caption.
+
+#include "Combinaison.h"
+#include "Plateau.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+
+inline constexpr int TrouVide = -1;
+
+struct PartieGardee {
+    std::string niveau; // "FACILE", "NORMAL" or "DIFFICILE"
+    Combinaison code;
+    std::vector<Essai> essais; // the scored rows, from row 1 up
+    // The open row's holes: palette numbers 0..5, TrouVide for an empty hole; positions past the
+    // code's length stay empty.
+    std::array<int, NbColonnes> ouverte{TrouVide, TrouVide, TrouVide, TrouVide, TrouVide, TrouVide};
+    bool indiceDemande = false;     // the hint's first step was taken in the open row
+    bool propositionPlacee = false; // a hint placed a proposal: a win sets no record
+
+    int ligneOuverte() const { return static_cast<int>(essais.size()) + 1; }
+
+    friend bool operator==(const PartieGardee&, const PartieGardee&) = default;
+};
+
+// Whether `p` is a game the rules could have left in progress: a known level, a code and rows
+// of its length in palette colours, each row's counts those the code gives it, no row that
+// wins, at most eleven rows scored (the twelfth ends the game), and a peg placed somewhere.
+bool PartieCoherente(const PartieGardee& p);
+
+} // namespace tavrel

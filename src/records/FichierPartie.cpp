@@ -1,0 +1,250 @@
+#include "FichierPartie.h"
+
+#include "FichierEntier.h"
+#include "Jeu.h"
+#include "Niveaux.h"
+#include "ProfilIni.h"
+
+#include <charconv>
+#include <cstdint>
+#include <sstream>
+
+namespace tavrel {
+
+namespace {
+
+constexpr const char* Version = "1";
+
+// The code is written so that a glance at the file does not give it away. This is an encoding,
+// not a protection: anyone who reads this source can decode it.
+constexpr std::uint8_t masque(int position) {
+    return static_cast<std::uint8_t>(0xA5 ^ (0x4B + 29 * position));
+}
+
+std::string encodeCode(const Combinaison& c) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string texte;
+    for (int k = 0; k < c.longueur; ++k) {
+        const auto octet = static_cast<std::uint8_t>(
+            (c.pions[static_cast<std::size_t>(k)] + 7 * k + 3) ^ masque(k));
+        texte += Hex[octet >> 4];
+        texte += Hex[octet & 0xF];
+    }
+    return texte;
+}
+
+std::optional<Combinaison> decodeCode(const std::string& texte, int longueur) {
+    if (texte.size() != static_cast<std::size_t>(2 * longueur))
+        return std::nullopt;
+    Combinaison c{longueur, {}};
+    for (int k = 0; k < longueur; ++k) {
+        unsigned octet = 0;
+        const char* debut = texte.data() + 2 * k;
+        const auto [fin, erreur] = std::from_chars(debut, debut + 2, octet, 16);
+        if (erreur != std::errc() || fin != debut + 2)
+            return std::nullopt;
+        const int pion = ((static_cast<int>(octet) ^ masque(k)) - 7 * k - 3) & 0xFF;
+        if (pion >= NbCouleurs)
+            return std::nullopt;
+        c.pions[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(pion);
+    }
+    return c;
+}
+
+std::string pions(const Combinaison& c) {
+    std::string texte;
+    for (int k = 0; k < c.longueur; ++k)
+        texte += static_cast<char>('1' + c.pions[static_cast<std::size_t>(k)]);
+    return texte;
+}
+
+std::optional<Combinaison> litPions(const std::string& texte, int longueur) {
+    if (texte.size() != static_cast<std::size_t>(longueur))
+        return std::nullopt;
+    Combinaison c{longueur, {}};
+    for (int k = 0; k < longueur; ++k) {
+        const char ch = texte[static_cast<std::size_t>(k)];
+        if (ch < '1' || ch >= '1' + NbCouleurs)
+            return std::nullopt;
+        c.pions[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(ch - '1');
+    }
+    return c;
+}
+
+std::string cleRangee(int ligne) {
+    return "Rangee" + std::to_string(ligne);
+}
+
+// FNV-1a over the section's values in their order: a file cut short or edited by hand is
+// refused instead of giving a game nobody played.
+std::string controle(const std::vector<std::string>& valeurs) {
+    std::uint32_t h = 2166136261u;
+    for (const std::string& v : valeurs) {
+        for (const char ch : v + '\n') {
+            h ^= static_cast<unsigned char>(ch);
+            h *= 16777619u;
+        }
+    }
+    char texte[9] = {};
+    std::to_chars(texte, texte + 8, h, 16);
+    return texte;
+}
+
+struct Valeurs {
+    std::vector<std::pair<std::string, std::string>> cles; // in the order they are written
+    std::vector<std::string> textes() const {
+        std::vector<std::string> v;
+        for (const auto& [cle, valeur] : cles)
+            v.push_back(cle + '=' + valeur);
+        return v;
+    }
+};
+
+Valeurs valeursDe(const PartieGardee& p) {
+    Valeurs v;
+    v.cles.emplace_back("Version", Version);
+    v.cles.emplace_back("Niveau", p.niveau);
+    v.cles.emplace_back("Code", encodeCode(p.code));
+    for (std::size_t i = 0; i < p.essais.size(); ++i) {
+        const Essai& e = p.essais[i];
+        v.cles.emplace_back(cleRangee(static_cast<int>(i) + 1),
+                            pions(e.rangee) + ' ' + std::to_string(e.comptage.bienPlaces) + ' ' +
+                                std::to_string(e.comptage.malPlaces));
+    }
+    std::string ouverte;
+    for (int k = 0; k < p.code.longueur; ++k) {
+        const int pion = p.ouverte[static_cast<std::size_t>(k)];
+        ouverte += pion == TrouVide ? '.' : static_cast<char>('1' + pion);
+    }
+    v.cles.emplace_back("Ouverte", ouverte);
+    v.cles.emplace_back("Indice", p.indiceDemande ? "1" : "0");
+    v.cles.emplace_back("Aide", p.propositionPlacee ? "1" : "0");
+    return v;
+}
+
+std::optional<int> litCompte(std::istringstream& flux) {
+    std::string mot;
+    if (!(flux >> mot) || mot.size() != 1 || mot[0] < '0' || mot[0] > '6')
+        return std::nullopt;
+    return mot[0] - '0';
+}
+
+std::optional<Essai> litRangee(const std::string& texte, int longueur) {
+    std::istringstream flux(texte);
+    std::string rangee;
+    if (!(flux >> rangee))
+        return std::nullopt;
+    const auto c = litPions(rangee, longueur);
+    const auto bien = litCompte(flux);
+    const auto mal = litCompte(flux);
+    std::string reste;
+    if (!c || !bien || !mal || (flux >> reste))
+        return std::nullopt;
+    return Essai{*c, {*bien, *mal}};
+}
+
+std::optional<bool> litBooleen(const std::optional<std::string>& v) {
+    if (v == "0")
+        return false;
+    if (v == "1")
+        return true;
+    return std::nullopt;
+}
+
+} // namespace
+
+void ecritPartie(ProfilIni& profil, const PartieGardee& partie) {
+    const Valeurs v = valeursDe(partie);
+    for (const auto& [cle, valeur] : v.cles)
+        profil.ecrit(SectionPartie, cle.c_str(), valeur);
+    profil.ecrit(SectionPartie, "Controle", controle(v.textes()));
+}
+
+std::optional<PartieGardee> litPartie(const ProfilIni& profil) {
+    const auto lit = [&](const std::string& cle) { return profil.lit(SectionPartie, cle.c_str()); };
+    if (lit("Version") != Version)
+        return std::nullopt;
+    PartieGardee p;
+    p.niveau = lit("Niveau").value_or("");
+    if (p.niveau != Facile && p.niveau != Normal && p.niveau != Difficile)
+        return std::nullopt;
+    const int n = LongueurCode(p.niveau);
+    const auto code = decodeCode(lit("Code").value_or(""), n);
+    if (!code)
+        return std::nullopt;
+    p.code = *code;
+    for (int ligne = 1; ligne < NbLignes; ++ligne) {
+        const auto texte = lit(cleRangee(ligne));
+        if (!texte)
+            break;
+        const auto essai = litRangee(*texte, n);
+        if (!essai)
+            return std::nullopt;
+        p.essais.push_back(*essai);
+    }
+    if (lit(cleRangee(NbLignes)))
+        return std::nullopt; // more rows than a game in progress can have
+    const std::string ouverte = lit("Ouverte").value_or("");
+    if (ouverte.size() != static_cast<std::size_t>(n))
+        return std::nullopt;
+    for (int k = 0; k < n; ++k) {
+        const char ch = ouverte[static_cast<std::size_t>(k)];
+        if (ch == '.')
+            continue;
+        if (ch < '1' || ch >= '1' + NbCouleurs)
+            return std::nullopt;
+        p.ouverte[static_cast<std::size_t>(k)] = ch - '1';
+    }
+    const auto indice = litBooleen(lit("Indice"));
+    const auto aide = litBooleen(lit("Aide"));
+    if (!indice || !aide)
+        return std::nullopt;
+    p.indiceDemande = *indice;
+    p.propositionPlacee = *aide;
+    if (lit("Controle") != controle(valeursDe(p).textes()) || !PartieCoherente(p))
+        return std::nullopt;
+    return p;
+}
+
+FichierPartie::FichierPartie(QString chemin) : chemin_(std::move(chemin)) {}
+
+std::optional<PartieGardee> FichierPartie::charge() const {
+    const auto octets = litOctets(chemin_);
+    if (!octets)
+        return std::nullopt;
+    return litPartie(ProfilIni(*octets));
+}
+
+bool FichierPartie::sauve(const std::optional<PartieGardee>& partie) const {
+    // The same lock as a records save: neither may write back what the other just replaced.
+    const SauvegardeSousVerrou fichier(chemin_);
+    if (!fichier.actuel())
+        return false;
+    ProfilIni profil(*fichier.actuel());
+    profil.efface(SectionPartie);
+    if (partie)
+        ecritPartie(profil, *partie);
+    const QByteArray octets = profil.octets();
+    // Nothing to keep and nothing kept: no file is made for it.
+    if (octets == *fichier.actuel())
+        return true;
+    return fichier.remplace(octets);
+}
+
+GardeDeLaPartie::GardeDeLaPartie(Jeu& jeu, QString chemin)
+    : jeu_(jeu), fichier_(std::move(chemin)) {}
+
+void GardeDeLaPartie::reprendDuFichier() {
+    jeu_.setPartieGardee(fichier_.charge());
+}
+
+bool GardeDeLaPartie::enPartant() {
+    return fichier_.sauve(jeu_.partieAGarderEnPartant());
+}
+
+bool GardeDeLaPartie::sauve() {
+    auto partie = jeu_.partieEnCours();
+    return fichier_.sauve(partie ? partie : jeu_.partieGardee());
+}
+
+} // namespace tavrel

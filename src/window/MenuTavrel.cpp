@@ -1,0 +1,85 @@
+#include "MenuTavrel.h"
+
+#include "TouchesJeu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+namespace tavrel {
+
+namespace {
+
+QAction* entree(QMenu& menu, const QString& texte, const std::function<void()>& commande,
+                const QKeySequence& touche = {}) {
+    QAction* a = menu.addAction(texte);
+    a->setShortcut(touche);
+    a->setShortcutVisibleInContextMenu(true);
+    // The menu hides itself before it triggers: a box the command opens is alone on screen.
+    QObject::connect(a, &QAction::triggered, &menu, [commande] {
+        if (commande)
+            commande();
+    });
+    return a;
+}
+
+QAction* option(QMenu& menu, const QString& texte, bool cochee,
+                const std::function<void(bool)>& commande, const QKeySequence& touche = {}) {
+    QAction* a = menu.addAction(texte);
+    a->setCheckable(true);
+    a->setChecked(cochee);
+    a->setShortcut(touche);
+    a->setShortcutVisibleInContextMenu(true);
+    QObject::connect(a, &QAction::toggled, &menu, [commande](bool actif) {
+        if (commande)
+            commande(actif);
+    });
+    return a;
+}
+
+} // namespace
+
+QString descriptionPartieGardee(const QString& niveau, int ligne) {
+    const QString nom = niveau == QLatin1String("FACILE")   ? QStringLiteral("facile")
+                        : niveau == QLatin1String("NORMAL") ? QStringLiteral("normal")
+                                                            : QStringLiteral("difficile");
+    return QStringLiteral("niveau %1, rangée %2").arg(nom).arg(ligne);
+}
+
+void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& c) {
+    menu.setTitle(QStringLiteral("Menu de Tavrel"));
+    menu.setAccessibleName(QStringLiteral("Menu de Tavrel"));
+    menu.setObjectName(QStringLiteral("MenuTavrel"));
+
+    entree(menu, QStringLiteral("Nouvelle partie"), c.nouvelle);
+    auto* niveaux = new QActionGroup(&menu);
+    const auto niveau = [&](const QString& texte, const char* nom, const std::function<void()>& f) {
+        QAction* a = entree(menu, texte, f);
+        a->setCheckable(true);
+        a->setChecked(etat.niveau == QLatin1String(nom));
+        niveaux->addAction(a);
+    };
+    niveau(QStringLiteral("Niveau Facile"), "FACILE", c.facile);
+    niveau(QStringLiteral("Niveau Normal"), "NORMAL", c.normal);
+    niveau(QStringLiteral("Niveau Difficile"), "DIFFICILE", c.difficile);
+    QAction* reprendre = entree(
+        menu,
+        etat.partieGardee ? QStringLiteral("Reprendre la partie (%1)").arg(*etat.partieGardee)
+                          : QStringLiteral("Reprendre la partie"),
+        c.reprendre, ToucheReprendre);
+    reprendre->setEnabled(etat.partieGardee.has_value());
+    menu.addSeparator();
+    entree(menu, QStringLiteral("Indice"), c.indice, QKeySequence(ToucheIndice));
+    entree(menu, QStringLiteral("Analyse de la partie"), c.analyse, QKeySequence(ToucheAnalyse));
+    entree(menu, QStringLiteral("Statistiques"), c.statistiques, QKeySequence(ToucheStatistiques));
+    menu.addSeparator();
+    option(menu, QStringLiteral("Lettres sur les pions"), etat.lettres, c.lettres,
+           QKeySequence(ToucheLettres));
+    option(menu, QStringLiteral("Son"), etat.son, c.son);
+    menu.addSeparator();
+    entree(menu, QStringLiteral("Aide"), c.aide, QKeySequence(Qt::Key_F1));
+    entree(menu, QStringLiteral("A propos de Tavrel"), c.apropos);
+    entree(menu, QStringLiteral("Quitter"), c.quitter);
+}
+
+} // namespace tavrel

@@ -1,0 +1,44 @@
+#pragma once
+// The window's menu: every command of the game with its key, opened by a right click on the
+// window's background, the Menu key or Shift+F10. It is built afresh each time it opens, from
+// the game's state at that moment.
+
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QWidget;
+
+namespace tavrel {
+
+// What the menu shows of the game.
+struct EtatMenu {
+    QString niveau;                      // "FACILE", "NORMAL", "DIFFICILE"; empty before a game
+    std::optional<QString> partieGardee; // "niveau normal, rangée 3": the game set aside
+    bool lettres = false;
+    bool son = true;
+};
+
+// What its entries run.
+struct CommandesMenu {
+    std::function<void()> nouvelle, facile, normal, difficile, reprendre, indice, analyse,
+        statistiques, aide, apropos, quitter;
+    std::function<void(bool)> lettres, son;
+};
+
+// The keys the window answers to besides keyboard play.
+inline const QKeySequence ToucheReprendre{Qt::CTRL | Qt::Key_Z};
+inline const QKeySequence ToucheMenu{Qt::SHIFT | Qt::Key_F10};
+
+// How the menu names a game set aside: its level and open row.
+QString descriptionPartieGardee(const QString& niveau, int ligne);
+
+// Fills `menu` (empty) with the entries, in the order of the window's buttons and keys. Each
+// entry shows its key; the level played is checked, "Reprendre la partie" greyed when no game is
+// set aside.
+void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& commandes);
+
+} // namespace tavrel

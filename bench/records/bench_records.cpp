@@ -1,11 +1,18 @@
 // One load and one save of a typical records file: three levels with records and a section
-// the game does not own.
+// the game does not own; and the game set aside, saved and taken back many times over.
+#include "EffetsMuets.h"
+#include "FichierPartie.h"
 #include "FichierRecords.h"
+#include "Jeu.h"
+#include "LecturePlateau.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -48,6 +55,59 @@ void SauveRecords(benchmark::State& etat) {
     etat.SetLabel("Records file: one save (written, synced, moved over the old one)");
 }
 BENCHMARK(SauveRecords)->Unit(benchmark::kMicrosecond);
+
+// The resident set of this process, in kB (VmRSS).
+double residentKo() {
+    std::ifstream statut("/proc/self/status");
+    std::string ligne;
+    while (std::getline(statut, ligne))
+        if (ligne.rfind("VmRSS:", 0) == 0)
+            return std::stod(ligne.substr(6));
+    return 0;
+}
+
+// What the game does after every scored row and at each start, 10 000 times: the game in
+// progress written to the file, read back, kept, and taken back onto the board. The resident set
+// must stay flat: nothing of one round may outlive it.
+void SauveEtReprendPartie(benchmark::State& etat) {
+    constexpr int Tours = 10'000;
+    const FichierTypique fichier;
+    const tavrel::FichierPartie partie(fichier.chemin);
+    tavrel::EffetsMuets effets;
+    std::uint64_t graine = 1;
+    tavrel::Jeu jeu(effets, [&] { return ++graine; });
+    jeu.records = {"ERROR", "ERROR", "ERROR", "ERROR", "ERROR", "ERROR"};
+    jeu.BtNormalClick();
+    // One row that cannot win (its first peg misses the code), and a peg in the next.
+    const int premier = tavrel::CodeDuPlateau(jeu.plateau(), jeu.Niveau)->pions[0];
+    for (int c = 1; c <= 5; ++c)
+        jeu.Depose(1, c, c == 1 ? (premier + 1) % 6 : 0);
+    if (!jeu.partieEnCours() || jeu.essais().size() != 1)
+        throw std::runtime_error("the game to save is not in progress");
+    jeu.Depose(2, 1, 3);
+
+    double debut = 0;
+    int fait = 0;
+    for (auto _ : etat) {
+        for (int i = 0; i < Tours; ++i) {
+            if (!partie.sauve(jeu.partieEnCours()))
+                throw std::runtime_error("cannot save the game set aside");
+            if (!jeu.setPartieGardee(partie.charge()))
+                throw std::runtime_error("the game saved does not read back");
+            jeu.BtNouvelleClick(); // nothing placed yet: the kept game stays
+            if (!jeu.ReprendPartie())
+                throw std::runtime_error("nothing to take back");
+            // The first thousand rounds fill the allocator's caches; growth is measured after.
+            if (++fait == 1'000)
+                debut = residentKo();
+        }
+    }
+    etat.counters["tours"] = fait;
+    etat.counters["rss_ko"] = residentKo();
+    etat.counters["croissance_rss_ko"] = residentKo() - debut;
+    etat.SetLabel("Game set aside: 10 000 saves, loads and take-backs");
+}
+BENCHMARK(SauveEtReprendPartie)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

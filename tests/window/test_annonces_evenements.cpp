@@ -43,4 +43,22 @@ TEST(Annonces, TellAGameOfTheRulesFromItsEventsAlone) {
         << faites[2].toStdString();
 }
 
+// A game taken back is told with its level and the row it is open at, and nothing of the game
+// it replaces is said again.
+TEST(Annonces, TellAGameTakenBackByItsLevelAndOpenRow) {
+    QWidget fenetre;
+    Annonces annonces(fenetre);
+    Banc b;
+    b.jeu.ecoute(annonces);
+    b.jeu.BtDifficileClick();
+    b.joue(1, b.rateeEn(1));
+    b.joue(2, b.rateeEn(2));
+    b.jeu.BtFacileClick();
+    const int avant = annonces.nombre();
+    ASSERT_TRUE(b.jeu.ReprendPartie());
+    EXPECT_EQ(annonces.nombre(), avant + 1);
+    EXPECT_EQ(annonces.derniere(),
+              QStringLiteral("Partie reprise, niveau difficile : code de 6 couleurs, rangée 3."));
+}
+
 } // namespace

@@ -161,6 +161,26 @@ TEST_F(ClavierTest, aNewRowANewGameAndALevelChangePutTheCursorOnTheFirstHole) {
     EXPECT_FALSE(clavier().curseurVisible());
 }
 
+TEST_F(ClavierTest, aGameTakenBackFindsItsCursorAgainAndSetsAsideTheOneOfTheGameItReplaces) {
+    tapeCouleurs({0, 1}); // holes 1 and 2 filled, the cursor on hole 3, shown
+    tapeScript(">");
+    ASSERT_EQ(colonneCurseur(), 4);
+    fenetre->BtFacileClick();
+    ASSERT_FALSE(clavier().curseurVisible());
+    tapeCouleurs({2}); // the FACILE game's cursor: hole 2, shown
+    tapeScript("<");
+    ASSERT_EQ(colonneCurseur(), 1);
+
+    tape(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(jeu().Niveau, "NORMAL");
+    EXPECT_EQ(colonneCurseur(), 4);
+    EXPECT_TRUE(clavier().curseurVisible());
+    tape(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(jeu().Niveau, "FACILE");
+    EXPECT_EQ(colonneCurseur(), 1);
+    EXPECT_TRUE(clavier().curseurVisible());
+}
+
 TEST_F(ClavierTest, aPegDroppedOrTakenWithTheMouseLeavesTheCursorWhereItIs) {
     tapeCouleurs({0, 1}); // holes 1 and 2 filled, the cursor on hole 3
     ASSERT_EQ(colonneCurseur(), 3);

@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""The game's context menu read through AT-SPI, as a screen reader gets it.
+
+  menu_lecteur.py <scratch folder>
+
+Starts the game from the scratch folder (menu_lecteur.sh makes the session), opens the menu with
+Shift+F10 and reads it: its role and name, every entry's name in order, which are checked and
+which can be chosen. Escape closes it. Then a game in progress (one peg placed) is dropped by the
+"Niveau Facile" button, and the menu, opened this time by a right click on the window's
+background, offers to take that game back and shows the new level checked.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+
+import pyatspi
+
+sys.dont_write_bytecode = True  # nothing of ours written into the source tree
+import lecteur_partie as lp  # noqa: E402  the game, the waits and the messages, shared
+from lecteur_partie import Echec, attend, verifie  # noqa: E402
+
+ENTREES = ["Nouvelle partie", "Niveau Facile", "Niveau Normal", "Niveau Difficile",
+           "Reprendre la partie", "Indice", "Analyse de la partie", "Statistiques",
+           "Lettres sur les pions", "Son", "Aide", "A propos de Tavrel", "Quitter"]
+ROLES_MENU = {"popup menu", "menu"}
+ROLES_ENTREE = {"menu item", "check menu item", "radio menu item"}
+
+
+class Menus:
+    """The menus the game shows, as their events bring them: Qt lists no popup among the
+    application's children, so a screen reader meets a menu only when it is shown."""
+
+    def __init__(self):
+        self.montres = []
+        pyatspi.Registry.registerEventListener(self._evenement, "object:state-changed:showing")
+
+    def _evenement(self, e):
+        try:
+            if e.detail1 and e.source is not None and e.source.getRoleName() in ROLES_MENU:
+                self.montres.append(e.source)
+        except Exception:
+            pass  # an object gone before its event is read: a menu closing
+
+    def ouvre(self, quoi, geste):
+        """Does `geste`, then waits for the menu it shows."""
+        deja = len(self.montres)
+        geste()
+        return attend(quoi, lambda: self.montres[deja] if len(self.montres) > deja else None)
+
+
+def ferme(menu):
+    """Escape, then waits for the menu to be gone (Qt destroys it once closed) or hidden."""
+    lp.touche("Escape")
+
+    def parti():
+        try:
+            return not menu.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:
+            return True
+    attend("le menu fermé par Échap", parti)
+
+
+def lit(menu):
+    """[(name, checked, can be chosen, actions)] of the menu's entries, in order."""
+    verifie(menu.getRoleName() in ROLES_MENU, f"rôle du menu : {menu.getRoleName()}")
+    verifie(menu.name == "Menu de Tavrel", f"nom du menu : « {menu.name} »")
+    enfants = [o for o in menu if o is not None]
+    autres = [o.getRoleName() for o in enfants
+              if o.getRoleName() not in ROLES_ENTREE | {"separator"}]
+    verifie(not autres, f"dans le menu, des enfants de rôle {autres}")
+    entrees = []
+    for o in enfants:
+        if o.getRoleName() == "separator":
+            continue
+        etat = o.getState()
+        actif = etat.contains(pyatspi.STATE_SENSITIVE) and etat.contains(pyatspi.STATE_ENABLED)
+        entrees.append((o.name, etat.contains(pyatspi.STATE_CHECKED), actif, lp.actions(o)))
+    for nom, coche, actif, actions in entrees:
+        print(f"    {nom}{' (coché)' if coche else ''}{'' if actif else ' (indisponible)'}")
+    return entrees
+
+
+def verifie_menu(entrees, reprendre, cochees, indisponibles):
+    noms = [e[0] for e in entrees]
+    attendus = [reprendre if n == "Reprendre la partie" else n for n in ENTREES]
+    verifie(noms == attendus, f"entrées : {noms}")
+    coches = [e[0] for e in entrees if e[1]]
+    verifie(coches == cochees, f"entrées cochées : {coches}, au lieu de {cochees}")
+    fermees = [e[0] for e in entrees if not e[2]]
+    verifie(fermees == indisponibles,
+            f"entrées indisponibles : {fermees}, au lieu de {indisponibles}")
+    sans = [e[0] for e in entrees if "Press" not in e[3]]
+    verifie(not sans, f"entrées sans action Press : {sans}")
+
+
+def main():
+    dossier = sys.argv[1]
+    for numero in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(numero, lp.arrete_le_script)
+    jeu = None
+    try:
+        annonces = lp.Notifications()
+        menus = Menus()
+        jeu = lp.Jeu(dossier)
+        annonces.attend("la nouvelle partie du démarrage",
+                        r"Nouvelle partie, niveau normal : code de 5 couleurs\.")
+        attend("le focus sur « Nouvelle partie »", lambda: jeu.focalise() == "Nouvelle partie")
+
+        print("Menu ouvert par Maj+F10, au démarrage")
+        menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
+        verifie_menu(lit(menu), "Reprendre la partie", ["Niveau Normal", "Son"],
+                     ["Reprendre la partie"])
+        ferme(menu)
+
+        print("Un pion posé, puis le bouton « Niveau Facile »")
+        lp.touche("1")
+        pose = "Rangée 1, trou 1 : blanc"
+        attend(pose, lambda: jeu.nom(re.escape(pose)))
+        facile = jeu.objet("Niveau Facile", "push button")
+        facile.queryAction().doAction(lp.actions(facile).index("Press"))
+        annonces.attend("la nouvelle partie facile",
+                        r"Nouvelle partie, niveau facile : code de 4 couleurs\.")
+
+        print("Menu ouvert par un clic droit sur le fond de la fenêtre")
+        cadre = jeu.fenetre.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        # The window's top-left margin, left of the hidden code: nothing but background.
+        x, y = cadre.x + 30, cadre.y + 20
+        menu = menus.ouvre("le menu après un clic droit", lambda: subprocess.run(
+            ["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True))
+        verifie_menu(lit(menu), "Reprendre la partie (niveau normal, rangée 1)",
+                     ["Niveau Facile", "Son"], [])
+        ferme(menu)
+
+        quitter = jeu.objet("Quitter", "push button")
+        quitter.queryAction().doAction(lp.actions(quitter).index("Press"))
+        attend("la fin du jeu après Quitter", lambda: jeu.processus.poll() is not None)
+        verifie(jeu.processus.returncode == 0, f"le jeu a fini avec {jeu.processus.returncode}")
+        print("OK")
+        return 0
+    except Echec as e:
+        print(f"FAIL: {e}")
+        journal = os.path.join(dossier, "jeu.log")
+        if os.path.exists(journal):
+            print(f"--- jeu.log\n{open(journal, 'rb').read().decode('utf-8', 'replace')[-3000:]}")
+        return 1
+    finally:
+        if jeu:
+            jeu.fin()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The game in progress outlives a crash: two rows dragged at NORMAL under the game's own Xvfb,
+# written to TAVREL.INI [PARTIE] once scored (A); the game killed with SIGKILL and started again on
+# the same file shows the usual new game first, and Ctrl+Z brings A back, pixel for pixel. The
+# codes are fixed (graine_fixe.c), so the rows played never win.
+# Usage: e2e_reprise_apres_kill.sh <path to the tavrel executable>
+set -euo pipefail
+jeu="$1"
+ici="$(dirname "$0")"
+# shellcheck source=../../tools/jeu_xvfb.sh
+. "$ici/../../tools/jeu_xvfb.sh"
+# shellcheck source=photos_jeu.sh
+. "$ici/photos_jeu.sh"
+outils_requis Xvfb xdotool import convert compare identify cc nm
+dossier_de_travail
+copie_jeu "$jeu"
+graine_fixe "$work/tavrel"
+session_bus_start
+demarre_xvfb "$work"
+lance_jeu_fixe "$work/tavrel"
+loin
+photo_stable "$work/depart.png"
+
+rangee_ouverte() { [ "$(pixel "$(trou_x "$1" 1)" "$(trou_y "$1" 1)")" = "#C0C0C0" ]; }
+# Two rows dragged from the palette; once scored, each opens the next row.
+r=1
+for rangee in "4 2 3 4 5" "1 2 3 5 6"; do
+    c=1
+    for k in $rangee; do
+        glisse "$k" "$r" "$c"
+        c=$((c + 1))
+    done
+    r=$((r + 1))
+    wait_for 10 rangee_ouverte "$r" ||
+        { echo "FAIL: row $((r - 1)) did not open row $r (won? message boxes: $(fenetres '^Tavrel$'))"; exit 1; }
+done
+# shellcheck disable=SC2317 # called through wait_for
+rangee_2_gardee() { [ -n "$(sed -n '/^\[PARTIE\]/,/^\[/{/^Rangee2=/p}' "$work/TAVREL.INI")" ]; }
+wait_for 15 rangee_2_gardee || { echo "FAIL: no Rangee2 in [PARTIE]"; cat "$work/TAVREL.INI"; exit 1; }
+loin
+photo_stable "$work/A.png"
+[ "$(ecart "$work/depart.png" "$work/A.png")" != 0 ] || { echo "FAIL: A looks like a new game"; exit 1; }
+echo "two rows played and kept in TAVREL.INI [PARTIE]"
+
+kill -KILL "$jeu_pid"
+wait "$jeu_pid" 2>/dev/null || true
+jeu_pid=""
+lance_jeu_fixe "$work/tavrel"
+xdotool windowfocus --sync "$fenetre"
+loin
+photo_stable "$work/depart2.png"
+ae="$(ecart "$work/depart.png" "$work/depart2.png")"
+[ "$ae" = 0 ] || { echo "FAIL: after SIGKILL the game starts otherwise ($ae pixels differ)"; exit 1; }
+echo "started again after SIGKILL: the usual new game"
+
+xdotool key ctrl+z
+attend_photo "$work/A.png"
+echo "Ctrl+Z: the game played before SIGKILL, pixel for pixel"
+
+kill "$jeu_pid"
+wait "$jeu_pid" 2>/dev/null || true
+jeu_pid=""

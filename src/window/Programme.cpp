@@ -14,7 +14,12 @@ FichierRecords fichierRecords(const QString& chemin) {
 
 Programme::Programme(const QString& cheminRecords)
     : effets_(son_), fichier_(fichierRecords(cheminRecords)),
-      fenetre_({effets_, fichier_, {}, [this](bool son) { effets_.setSon(son); }}) {
+      fenetre_({effets_, fichier_, {}, [this](bool son) { effets_.setSon(son); }}),
+      finParSignal_([this] {
+          // Saved as at the session's end, then gone: no box, no farewell.
+          fenetre_.finDeSession(false);
+          QCoreApplication::exit(0);
+      }) {
     installeTouchesAide(aide_);
     fenetre_.setAide(&aide_);
     QObject::connect(&fenetre_, &TTavrel::fini, [] { QCoreApplication::exit(0); });

@@ -8,6 +8,7 @@
 #include "Champion.h"
 #include "EffetsTavrel.h"
 #include "FichierRecords.h"
+#include "FinParSignal.h"
 #include "ServiceSon.h"
 #include "Tavrel.h"
 
@@ -43,6 +44,7 @@ private:
     TTavrel fenetre_;
     std::unique_ptr<TAboutBox> apropos_;
     std::unique_ptr<TChampion> champion_;
+    FinParSignal finParSignal_; // SIGTERM, SIGHUP, SIGINT: the end of a session
 };
 
 } // namespace tavrel

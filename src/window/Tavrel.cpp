@@ -111,7 +111,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
         if (souris_->enCours())
             return;
         const QWidget* focus = focusWidget() ? focusWidget() : this;
-        montreMenu(focus->mapToGlobal(QPoint(0, focus->height())));
+        montreMenu(focus->mapToGlobal(QPoint(0, focus->height())), true);
     });
 
     FormCreate();
@@ -382,7 +382,7 @@ void TTavrel::setSon(bool son) {
         services_.son(son);
 }
 
-void TTavrel::montreMenu(QPoint global) {
+void TTavrel::montreMenu(QPoint global, bool auClavier) {
     EtatMenu etat;
     etat.niveau = QString::fromStdString(jeu_.Niveau);
     if (const auto& gardee = jeu_.partieGardee())
@@ -406,6 +406,8 @@ void TTavrel::montreMenu(QPoint global) {
     commandes.son = [this](bool actif) { setSon(actif); };
     QMenu menu(this);
     remplitMenu(menu, etat, commandes);
+    if (auClavier)
+        QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().value(0)); });
     menu.exec(global);
 }
 
@@ -419,12 +421,10 @@ void TTavrel::contextMenuEvent(QContextMenuEvent* e) {
             qobject_cast<const PionPalette*>(childAt(e->pos())))
             return;
     }
-    const QPoint ou =
-        e->reason() == QContextMenuEvent::Mouse
-            ? e->globalPos()
-            : (focusWidget() ? focusWidget() : this)
-                  ->mapToGlobal(QPoint(0, focusWidget() ? focusWidget()->height() : 0));
-    montreMenu(ou);
+    const bool auClavier = e->reason() != QContextMenuEvent::Mouse;
+    const QWidget* focus = focusWidget() ? focusWidget() : this;
+    montreMenu(auClavier ? focus->mapToGlobal(QPoint(0, focus->height())) : e->globalPos(),
+               auClavier);
     e->accept();
 }
 

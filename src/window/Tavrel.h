@@ -95,8 +95,9 @@ public:
     // The spoken cues: on or off, the choice kept for later runs.
     bool son() const { return options_.son; }
     void setSon(bool son);
-    // The menu of every command, at a point of the screen; it returns once it is closed.
-    void montreMenu(QPoint global);
+    // The menu of every command, at a point of the screen; it returns once it is closed. Opened
+    // from the keyboard, its first entry is selected, so a screen reader names it at once.
+    void montreMenu(QPoint global, bool auClavier = false);
 
 signals:
     void premiereImage(); // the window's first frame has been painted

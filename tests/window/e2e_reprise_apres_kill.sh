@@ -2,7 +2,8 @@
 # The game in progress outlives a crash: two rows dragged at NORMAL under the game's own Xvfb,
 # written to TAVREL.INI [PARTIE] once scored (A); the game killed with SIGKILL and started again on
 # the same file shows the usual new game first, and Ctrl+Z brings A back, pixel for pixel. The
-# codes are fixed (graine_fixe.c), so the rows played never win.
+# codes are fixed (graine_fixe.c), so the rows played never win. Then SIGTERM ends the game as
+# the session's end does, the open row's pegs kept.
 # Usage: e2e_reprise_apres_kill.sh <path to the tavrel executable>
 set -euo pipefail
 jeu="$1"
@@ -57,6 +58,18 @@ xdotool key ctrl+z
 attend_photo "$work/A.png"
 echo "Ctrl+Z: the game played before SIGKILL, pixel for pixel"
 
-kill "$jeu_pid"
-wait "$jeu_pid" 2>/dev/null || true
+# SIGTERM (a shut-down, a task manager) ends the game as the session's end does: the open row's
+# peg, placed after the last scored row, is in the file too.
+xdotool key 6
+# shellcheck disable=SC2317 # called through wait_for
+trou_noir() { [ "$(pixel "$(trou_x 3 1)" "$(trou_y 3 1)")" = "#000000" ]; }
+wait_for 10 trou_noir || { echo "FAIL: key 6 placed no black peg in row 3"; exit 1; }
+kill -TERM "$jeu_pid"
+statut=0
+wait "$jeu_pid" 2>/dev/null || statut=$?
 jeu_pid=""
+[ "$statut" = 0 ] || { echo "FAIL: the game ended with status $statut after SIGTERM"; exit 1; }
+ouverte="$(sed -n '/^\[PARTIE\]/,/^\[/{s/^Ouverte=//p}' "$work/TAVREL.INI")"
+[ "$ouverte" = "6...." ] ||
+    { echo "FAIL: after SIGTERM [PARTIE] has Ouverte=$ouverte, not 6...."; cat "$work/TAVREL.INI"; exit 1; }
+echo "SIGTERM: the game ended cleanly, the open row's peg kept"

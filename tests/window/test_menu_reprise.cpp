@@ -74,8 +74,9 @@ protected:
         minuterie.setInterval(5);
         QObject::connect(&minuterie, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu || (attendsEntreeActive_ && !menu->activeAction()))
                 return;
+            active_ = menu->activeAction() ? menu->activeAction()->text() : QString();
             minuterie.stop();
             vu = true;
             vues = entrees(*menu);
@@ -115,6 +116,9 @@ protected:
             choix);
     }
     QImage image() { return fenetre->grab().toImage(); }
+
+    bool attendsEntreeActive_ = false; // menuPar waits until an entry is selected
+    QString active_;                   // the entry selected when menuPar saw the menu
 };
 
 TEST_F(MenuFenetreTest, aRightClickOnTheBackgroundOpensTheMenuButNotOnAnOpenHoleOrThePalette) {
@@ -131,6 +135,7 @@ TEST_F(MenuFenetreTest, aRightClickOnTheBackgroundOpensTheMenuButNotOnAnOpenHole
     EXPECT_TRUE(clicDroit(pion(3)->mapTo(fenetre.get(), pion(3)->rect().center())).empty())
         << "the palette";
 
+    attendsEntreeActive_ = true;
     const auto clavier = menuPar([&] {
         QWidget* bouton = ctrl<QWidget>("BtNouvelle");
         QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(0, 0),
@@ -138,6 +143,7 @@ TEST_F(MenuFenetreTest, aRightClickOnTheBackgroundOpensTheMenuButNotOnAnOpenHole
         QApplication::sendEvent(bouton, &e);
     });
     EXPECT_EQ(clavier.size(), 16u) << "the Menu key, from the focused button";
+    EXPECT_EQ(active_, "Nouvelle partie") << "opened from the keyboard, its first entry selected";
 }
 
 TEST_F(MenuFenetreTest, takingBackADroppedGameRestoresItsPixelsAndSwapsWithTheOneItReplaced) {

@@ -324,6 +324,7 @@ DialogueOrdinateur::DialogueOrdinateur(bool lettres, QWidget* parent)
     colonne->addWidget(niveaux);
     colonne->addWidget(new EnTeteOrdinateur(*this, liste_->frameWidth(), this));
     colonne->addWidget(liste_, 1);
+    colonne->addSpacing(4);
     colonne->addLayout(reponse);
     colonne->addWidget(etat_);
     colonne->addWidget(refus_);

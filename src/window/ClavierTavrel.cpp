@@ -99,6 +99,10 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
         if (!repetee)
             actions_.demandeIndice();
         return true;
+    case GenreTouche::Ordinateur:
+        if (!repetee)
+            actions_.montreOrdinateur();
+        return true;
     default:
         break;
     }

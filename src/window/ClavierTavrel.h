@@ -2,9 +2,9 @@
 // Keyboard play in the main window, whatever command button has the focus: the colour keys fill
 // the hole under the cursor of the open row as a drop there would, the arrows move the cursor,
 // Backspace and Delete empty its hole as a press would, F2 shows or hides the initials on the
-// pegs, F3 opens "Statistiques", F4 "Analyse de la partie" and F5 asks for a hint. Space,
-// Return, Tab and F1 keep their meaning; a letter that is a button's mnemonic stays the
-// button's.
+// pegs, F3 opens "Statistiques", F4 "Analyse de la partie", F5 asks for a hint and F6 opens
+// "L'ordinateur cherche". Space, Return, Tab and F1 keep their meaning; a letter that is a
+// button's mnemonic stays the button's.
 //
 // The cursor is the hole of the open row that the next colour key fills. It walks the holes in
 // play of that row, and it is drawn only once the player has used a key of keyboard play in the
@@ -35,6 +35,7 @@ public:
     virtual void montreStatistiques() = 0;
     virtual void montreAnalyse() = 0;
     virtual void demandeIndice() = 0;
+    virtual void montreOrdinateur() = 0;
 
 protected:
     ~ActionsClavier() = default;

@@ -5,6 +5,7 @@
 #include "BoitesMessage.h"
 #include "ColorButton.h"
 #include "DialogueAnalyse.h"
+#include "DialogueOrdinateur.h"
 #include "DialogueStatistiques.h"
 #include "Disposition.h"
 #include "FichierPartie.h"
@@ -261,6 +262,11 @@ void TTavrel::montreAnalyse() {
     DialogueAnalyse boite(espace, jeu_.essais(), code.value_or(Combinaison{}), finie,
                           options_.lettres, this);
     boite.setObjectName(QStringLiteral("Analyse"));
+    boite.exec();
+}
+
+void TTavrel::montreOrdinateur() {
+    DialogueOrdinateur boite(options_.lettres, this);
     boite.exec();
 }
 

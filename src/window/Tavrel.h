@@ -71,6 +71,8 @@ public:
     // "Analyse de la partie" (F4): the rows played so far; the code and the solver's rows only
     // once the game is over.
     void montreAnalyse() override;
+    // "L'ordinateur cherche" (F6): the computer finds a code the player thinks of.
+    void montreOrdinateur() override;
 
     // The desktop session ends (its data is asked for, or the application quits): the records
     // are saved, or the error shown when boxes are allowed, and the program ends either way.

@@ -52,6 +52,8 @@ ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QStri
         return {GenreTouche::Analyse};
     case ToucheIndice:
         return {GenreTouche::Indice};
+    case ToucheOrdinateur:
+        return {GenreTouche::Ordinateur};
     default:
         break;
     }

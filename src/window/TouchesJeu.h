@@ -2,7 +2,8 @@
 // The keys of keyboard play, read from a key press: a palette colour by its number (1 to 6, the
 // keypad's too, or the digit keys of a French keyboard without Shift) or by its initial, the
 // moves of the cursor along the open row, emptying a hole, the letters on the pegs, the
-// statistics, the analysis of the game and the hint.
+// statistics, the analysis of the game, the hint and the window where the computer finds the
+// player's code.
 // A key held with Ctrl, Alt or Meta is never one of them: those stay the buttons' mnemonics
 // and the desktop's shortcuts.
 
@@ -26,6 +27,7 @@ enum class GenreTouche {
     Statistiques,
     Analyse,
     Indice,
+    Ordinateur,
 };
 
 struct ToucheJeu {
@@ -43,6 +45,8 @@ inline constexpr Qt::Key ToucheStatistiques = Qt::Key_F3;
 inline constexpr Qt::Key ToucheAnalyse = Qt::Key_F4;
 // The key of the hint: the codes left, then the solver's row.
 inline constexpr Qt::Key ToucheIndice = Qt::Key_F5;
+// The key that opens "L'ordinateur cherche".
+inline constexpr Qt::Key ToucheOrdinateur = Qt::Key_F6;
 
 ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 

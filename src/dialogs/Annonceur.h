@@ -23,7 +23,8 @@ class Annonceur : public QWidget {
 public:
     explicit Annonceur(QWidget* fenetre);
 
-    // Said now, unless a modal box is open or the window inactive: then once it is active again.
+    // Said now, unless a modal box is open over the window or the window is inactive: then once
+    // it is active again. A modal window's own announcer speaks while it is open.
     void annonce(const QString& message);
     // Said once the step under way is over: a box it opens is waited for.
     void annonceApres(const QString& message);

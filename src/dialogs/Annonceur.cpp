@@ -51,7 +51,9 @@ bool Annonceur::eventFilter(QObject*, QEvent* e) {
 }
 
 void Annonceur::ditSiLibre() {
-    if (enAttente_.isEmpty() || QApplication::activeModalWidget() || !window()->isActiveWindow())
+    // A modal box over the window waits; a modal window speaks of its own messages.
+    const QWidget* modale = QApplication::activeModalWidget();
+    if (enAttente_.isEmpty() || (modale && modale != window()) || !window()->isActiveWindow())
         return;
     const QString message = enAttente_.join(u' ');
     enAttente_.clear();

@@ -1,0 +1,69 @@
+#include "NomsOrdinateur.h"
+
+#include "Niveaux.h"
+#include "NomsAnalyse.h"
+
+namespace tavrel {
+
+namespace {
+
+// French: 0 and 1 take the singular.
+QString accorde(std::size_t n, const char* singulier, const char* pluriel) {
+    return nombreFrancais(n) + u' ' + QString::fromUtf8(n >= 2 ? pluriel : singulier);
+}
+
+QString reste(std::size_t n) {
+    return QStringLiteral("Il reste %1.").arg(accorde(n, "code possible", "codes possibles"));
+}
+
+} // namespace
+
+QString nomRangeeRepondue(int numero, const Essai& essai, std::size_t possiblesApres) {
+    const Comptage& c = essai.comptage;
+    return QStringLiteral("Rangée %1 : %2 ; %3, %4 ; %5 après")
+        .arg(QString::number(numero), nomPions(essai.rangee),
+             accorde(std::size_t(c.bienPlaces), "bien placé", "bien placés"),
+             accorde(std::size_t(c.malPlaces), "mal placé", "mal placés"),
+             accorde(possiblesApres, "code possible", "codes possibles"));
+}
+
+QString nomRangeeProposee(int numero, const Combinaison& rangee) {
+    return QStringLiteral("Rangée %1 : %2 ; à vous de répondre")
+        .arg(QString::number(numero), nomPions(rangee));
+}
+
+QString texteEtatDecodeur(const Decodeur& d) {
+    switch (d.etat()) {
+    case EtatDecodeur::Cherche:
+        return reste(d.possibles());
+    case EtatDecodeur::Contradiction:
+        return QStringLiteral("Aucun code ne donne toutes ces réponses : l'une d'elles est "
+                              "fausse. Annulez la dernière, ou tapez votre code pour trouver "
+                              "la rangée mal comptée.");
+    case EtatDecodeur::Trouve:
+        break;
+    }
+    return texteTrouve(d.rangees(), d.code().value_or(Combinaison{}));
+}
+
+QString texteTrouve(int rangees, const Combinaison& code) {
+    return QStringLiteral("Trouvé en %1. Votre code : %2.")
+        .arg(accorde(std::size_t(rangees), "rangée", "rangées"), nomPions(code));
+}
+
+QString annonceRangeeProposee(const Decodeur& d) {
+    if (!d.proposition())
+        return texteEtatDecodeur(d);
+    return QStringLiteral("Rangée %1 : %2. %3")
+        .arg(QString::number(d.rangees() + 1), nomPions(*d.proposition()), reste(d.possibles()));
+}
+
+QString nomNiveau(std::string_view niveau) {
+    if (niveau == Facile)
+        return QStringLiteral("Facile");
+    if (niveau == Normal)
+        return QStringLiteral("Normal");
+    return QStringLiteral("Difficile");
+}
+
+} // namespace tavrel

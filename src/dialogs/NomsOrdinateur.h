@@ -1,0 +1,30 @@
+#pragma once
+// What "L'ordinateur cherche" writes and what a screen reader says of it, in French: each row
+// of the list, the line of the codes left, the end, and the messages said as the search goes.
+
+#include "Decodeur.h"
+
+#include <QString>
+
+namespace tavrel {
+
+// "Rangée 2 : blanc, blanc, jaune, jaune ; 1 bien placé, 2 mal placés ; 14 codes possibles
+// après" for an answered row, "Rangée 3 : rouge, rouge, vert, noir ; à vous de répondre" for the
+// row that waits. `numero` counts from 1.
+QString nomRangeeRepondue(int numero, const Essai& essai, std::size_t possiblesApres);
+QString nomRangeeProposee(int numero, const Combinaison& rangee);
+
+// How the search stands: "Il reste 1 296 codes possibles.", the contradiction, or the end.
+QString texteEtatDecodeur(const Decodeur& d);
+
+// "Trouvé en 4 rangées. Votre code : rouge, vert, bleu marine, noir."
+QString texteTrouve(int rangees, const Combinaison& code);
+
+// What is said when a row is proposed: "Rangée 2 : blanc, blanc, jaune, jaune. Il reste 120
+// codes possibles."
+QString annonceRangeeProposee(const Decodeur& d);
+
+// "Facile", "Normal", "Difficile".
+QString nomNiveau(std::string_view niveau);
+
+} // namespace tavrel

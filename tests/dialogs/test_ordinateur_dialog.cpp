@@ -1,0 +1,243 @@
+// "L'ordinateur cherche" on the offscreen platform, driven by the keys alone as a player without
+// a mouse drives it: a whole search to its end at each level, an impossible answer refused with
+// its reason, contradictory answers taken back and the wrong row shown from the player's code;
+// every control named for a screen reader, and each change said.
+
+#include "Annonceur.h"
+#include "CodesALaMain.h"
+#include "DialogueOrdinateur.h"
+#include "Niveaux.h"
+#include "NomsOrdinateur.h"
+#include "SaisieCode.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tavrel {
+namespace {
+
+Pions pionsDe(const Combinaison& c) {
+    return Pions(c.pions.begin(), c.pions.begin() + c.longueur);
+}
+
+TEST(NomsOrdinateur, RowsAndTheEndReadAsFrenchSentences) {
+    const Combinaison r = VersCombinaison({3, 2, 4, 5});
+    EXPECT_EQ(nomRangeeRepondue(2, {r, {1, 2}}, 14),
+              QStringLiteral("Rangée 2 : rouge, vert, bleu marine, noir ; 1 bien placé, 2 mal "
+                             "placés ; 14 codes possibles après"));
+    EXPECT_EQ(nomRangeeRepondue(1, {r, {0, 0}}, 1),
+              QStringLiteral("Rangée 1 : rouge, vert, bleu marine, noir ; 0 bien placé, 0 mal "
+                             "placé ; 1 code possible après"));
+    EXPECT_EQ(nomRangeeProposee(3, r),
+              QStringLiteral("Rangée 3 : rouge, vert, bleu marine, noir ; à vous de répondre"));
+    EXPECT_EQ(texteTrouve(1, r),
+              QStringLiteral("Trouvé en 1 rangée. Votre code : rouge, vert, bleu marine, noir."));
+    EXPECT_EQ(texteTrouve(4, r), QStringLiteral("Trouvé en 4 rangées. Votre code : rouge, vert, "
+                                                "bleu marine, noir."));
+}
+
+TEST(SaisieCode, ReadsDigitsAndInitialsOfExactlyTheLevelsLength) {
+    struct Cas {
+        const char* texte;
+        int longueur;
+        std::optional<Pions> code;
+    };
+    const std::vector<Cas> table{
+        {"RVMN", 4, Pions{3, 2, 4, 5}}, {"r, v, m, n", 4, Pions{3, 2, 4, 5}},
+        {"4356", 4, Pions{3, 2, 4, 5}}, {"b-j.1 2 6", 5, Pions{0, 1, 0, 1, 5}},
+        {"RVM", 4, std::nullopt},   // too short
+        {"RVMNB", 4, std::nullopt}, // too long
+        {"RVMX", 4, std::nullopt},  // no colour's initial
+        {"4357", 4, std::nullopt},  // no palette digit
+        {"", 4, std::nullopt},
+    };
+    for (const Cas& c : table) {
+        const auto lu = lisCode(QString::fromUtf8(c.texte), c.longueur);
+        EXPECT_EQ(lu, c.code ? std::optional(VersCombinaison(*c.code)) : std::nullopt) << c.texte;
+    }
+}
+
+class OrdinateurClavier : public ::testing::Test {
+protected:
+    void SetUp() override {
+        boite = std::make_unique<DialogueOrdinateur>(false);
+        QObject::connect(&boite->annonceur(), &Annonceur::dit,
+                         [this](const QString& m) { dits << m; });
+        boite->show();
+        boite->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(boite.get()));
+    }
+
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void tape(int touche, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        ASSERT_NE(focus(), nullptr);
+        QTest::keyClick(focus(), Qt::Key(touche), m);
+    }
+    void ecrit(const QString& texte) {
+        ASSERT_NE(focus(), nullptr);
+        QTest::keyClicks(focus(), texte);
+    }
+    // The answer typed as a player does: the well placed, Tab, the misplaced, Return.
+    void repondAuClavier(Comptage c) {
+        ASSERT_EQ(focus()->objectName(), QStringLiteral("SpinBienPlaces"));
+        ecrit(QString::number(c.bienPlaces));
+        tape(Qt::Key_Tab);
+        ASSERT_EQ(focus()->objectName(), QStringLiteral("SpinMalPlaces"));
+        ecrit(QString::number(c.malPlaces));
+        tape(Qt::Key_Return);
+    }
+    // The level by its button's mnemonic (the button clicks a moment later, as a pressed button
+    // shows), then the focus back to "Bien placés" by its label's.
+    void niveauAuClavier(Qt::Key mnemonique, std::string_view niveau) {
+        tape(mnemonique, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boite->decodeur().niveau() == niveau; }, 5000));
+        tape(Qt::Key_B, Qt::AltModifier);
+    }
+    Comptage comptePour(const Pions& code) const {
+        return CompteAlaMain(pionsDe(*boite->decodeur().proposition()), code);
+    }
+    // Waits (with a deadline) until `message` has been said: messages made while the event
+    // loop is busy are said together, one after the other.
+    bool ditAvecDelai(const QString& message) {
+        return QTest::qWaitFor([&] { return dits.join(u' ').contains(message); }, 5000);
+    }
+    // The lines' accessible texts, which the list's accessible lines read out (the offscreen
+    // platform has no accessibility bridge to follow the list's changes: the AT-SPI test reads
+    // them through a real one).
+    QStringList nomsDesLignes() const {
+        QStringList noms;
+        for (int i = 0; i < boite->liste()->count(); ++i)
+            noms << boite->liste()->item(i)->data(Qt::AccessibleTextRole).toString();
+        return noms;
+    }
+
+    std::unique_ptr<DialogueOrdinateur> boite;
+    QStringList dits;
+};
+
+TEST_F(OrdinateurClavier, EveryControlThatTakesTheFocusHasAnObjectNameAndAFrenchName) {
+    EXPECT_EQ(boite->windowTitle(), QStringLiteral("L'ordinateur cherche"));
+    EXPECT_EQ(focus()->objectName(), QStringLiteral("SpinBienPlaces")) << "the focus starts there";
+    EXPECT_EQ(boite->decodeur().niveau(), Normal);
+    int vus = 0;
+    for (const QWidget* w : boite->findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || qobject_cast<const QAbstractSpinBox*>(w->parent()))
+            continue;
+        ++vus;
+        EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+    EXPECT_GE(vus, 12);
+    EXPECT_TRUE(ditAvecDelai(annonceRangeeProposee(boite->decodeur())));
+    EXPECT_TRUE(dits.first().startsWith(QStringLiteral("Rangée 1 : ")))
+        << dits.first().toStdString();
+}
+
+TEST_F(OrdinateurClavier, PlaysAWholeSearchToItsEndAtEachLevelThenOnceMore) {
+    struct Cas {
+        Qt::Key niveau; // its mnemonic, with Alt
+        std::string_view nom;
+        Pions code;
+    };
+    const std::vector<Cas> table{
+        {Qt::Key_F, Facile, {5, 3, 3, 0}},
+        {Qt::Key_N, Normal, {2, 4, 4, 1, 0}},
+        {Qt::Key_D, Difficile, {1, 1, 5, 0, 3, 2}},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(std::string(c.nom));
+        niveauAuClavier(c.niveau, c.nom);
+        while (boite->decodeur().etat() == EtatDecodeur::Cherche &&
+               boite->decodeur().rangees() < 12) {
+            const int avant = boite->decodeur().rangees();
+            repondAuClavier(comptePour(c.code));
+            ASSERT_EQ(boite->decodeur().rangees(), avant + 1)
+                << boite->refus()->text().toStdString();
+            if (boite->decodeur().etat() == EtatDecodeur::Cherche) {
+                EXPECT_EQ(nomsDesLignes().size(), avant + 2);
+                EXPECT_TRUE(nomsDesLignes().last().endsWith(QStringLiteral("à vous de répondre")))
+                    << nomsDesLignes().join(u'|').toStdString();
+            }
+        }
+        ASSERT_EQ(boite->decodeur().etat(), EtatDecodeur::Trouve);
+        const int n = boite->decodeur().rangees();
+        const QString fin = texteTrouve(n, VersCombinaison(c.code));
+        EXPECT_TRUE(fin.startsWith(QStringLiteral("Trouvé en %1 rangées. ").arg(n)));
+        EXPECT_EQ(boite->etat()->text(), fin);
+        EXPECT_EQ(nomsDesLignes().size(), n);
+        EXPECT_TRUE(nomsDesLignes().last().contains(
+            QStringLiteral("%1 bien placés, 0 mal placé").arg(c.code.size())));
+        EXPECT_TRUE(ditAvecDelai(fin));
+        EXPECT_EQ(focus()->objectName(), QStringLiteral("BtEncore"));
+
+        // Return plays "Encore une fois": the same level from its first row.
+        tape(Qt::Key_Return);
+        EXPECT_EQ(boite->decodeur().niveau(), c.nom);
+        EXPECT_EQ(boite->decodeur().rangees(), 0);
+        EXPECT_EQ(nomsDesLignes().size(), 1);
+        EXPECT_EQ(focus()->objectName(), QStringLiteral("SpinBienPlaces"));
+    }
+}
+
+TEST_F(OrdinateurClavier, RefusesAnImpossibleAnswerWithItsReasonAndKeepsTheRow) {
+    niveauAuClavier(Qt::Key_F, Facile);
+    repondAuClavier({3, 1});
+    const QString raison = QStringLiteral(
+        "Impossible : 3 bien placés laissent une seule place, qui ne peut être mal placée.");
+    EXPECT_EQ(boite->refus()->text(), raison);
+    EXPECT_TRUE(boite->refus()->isVisible());
+    EXPECT_EQ(boite->decodeur().rangees(), 0);
+    EXPECT_EQ(nomsDesLignes().size(), 1);
+    EXPECT_TRUE(ditAvecDelai(raison));
+    // The answer again, right this time: the refusal goes.
+    repondAuClavier({0, 0});
+    EXPECT_EQ(boite->decodeur().rangees(), 1);
+    EXPECT_FALSE(boite->refus()->isVisible());
+}
+
+TEST_F(OrdinateurClavier, ContradictoryAnswersAreCaughtTakenBackAndTheWrongRowShown) {
+    const Pions code{5, 3, 3, 0}; // noir, rouge, rouge, blanc
+    const Pions autre{1, 2, 4, 4};
+    niveauAuClavier(Qt::Key_F, Facile);
+    const Comptage donnee = comptePour(autre);
+    const Comptage vraie = comptePour(code);
+    ASSERT_NE(donnee, vraie);
+    repondAuClavier(donnee);
+    while (boite->decodeur().etat() == EtatDecodeur::Cherche && boite->decodeur().rangees() < 12)
+        repondAuClavier(comptePour(code));
+    ASSERT_EQ(boite->decodeur().etat(), EtatDecodeur::Contradiction);
+    EXPECT_TRUE(boite->etat()->text().startsWith(QStringLiteral("Aucun code ne donne")));
+    EXPECT_TRUE(ditAvecDelai(boite->etat()->text()));
+    EXPECT_EQ(focus()->objectName(), QStringLiteral("BtAnnulerReponse"));
+
+    // The player's code by its initials: the first row was answered wrong.
+    tape(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(focus()->objectName(), QStringLiteral("EditCode"));
+    ecrit(QStringLiteral("nrrb"));
+    tape(Qt::Key_Return);
+    const QString attendu = QString::fromStdString(TexteReponseFausse({1, donnee, vraie}));
+    EXPECT_EQ(boite->reponseFausse()->text(), attendu);
+    EXPECT_TRUE(ditAvecDelai(attendu));
+
+    // Taking the last answer back proposes its row again.
+    const int rangees = boite->decodeur().rangees();
+    tape(Qt::Key_A, Qt::AltModifier); // the button clicks a moment later
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return boite->decodeur().etat() == EtatDecodeur::Cherche; }, 5000));
+    EXPECT_EQ(boite->decodeur().rangees(), rangees - 1);
+    EXPECT_EQ(nomsDesLignes().size(), rangees);
+    EXPECT_EQ(focus()->objectName(), QStringLiteral("SpinBienPlaces"));
+
+    // Escape closes the window.
+    tape(Qt::Key_Escape);
+    EXPECT_FALSE(boite->isVisible());
+}
+
+} // namespace
+} // namespace tavrel

@@ -72,6 +72,8 @@ void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& c) {
     entree(menu, QStringLiteral("Indice"), c.indice, QKeySequence(ToucheIndice));
     entree(menu, QStringLiteral("Analyse de la partie"), c.analyse, QKeySequence(ToucheAnalyse));
     entree(menu, QStringLiteral("Statistiques"), c.statistiques, QKeySequence(ToucheStatistiques));
+    entree(menu, QStringLiteral("L'ordinateur cherche"), c.ordinateur,
+           QKeySequence(ToucheOrdinateur));
     menu.addSeparator();
     option(menu, QStringLiteral("Lettres sur les pions"), etat.lettres, c.lettres,
            QKeySequence(ToucheLettres));

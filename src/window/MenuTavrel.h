@@ -25,7 +25,7 @@ struct EtatMenu {
 // What its entries run.
 struct CommandesMenu {
     std::function<void()> nouvelle, facile, normal, difficile, reprendre, indice, analyse,
-        statistiques, aide, apropos, quitter;
+        statistiques, ordinateur, aide, apropos, quitter;
     std::function<void(bool)> lettres, son;
 };
 

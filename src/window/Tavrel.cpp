@@ -405,6 +405,7 @@ void TTavrel::montreMenu(QPoint global, bool auClavier) {
     commandes.indice = [this] { demandeIndice(); };
     commandes.analyse = [this] { montreAnalyse(); };
     commandes.statistiques = [this] { montreStatistiques(); };
+    commandes.ordinateur = [this] { montreOrdinateur(); };
     commandes.aide = [this] { BtAideClick(); };
     commandes.apropos = [this] { BtAproposClick(); };
     commandes.quitter = [this] { BtQuitterClick(); };

@@ -24,7 +24,7 @@ from lecteur_partie import Echec, attend, verifie  # noqa: E402
 
 ENTREES = ["Nouvelle partie", "Niveau Facile", "Niveau Normal", "Niveau Difficile",
            "Reprendre la partie", "Indice", "Analyse de la partie", "Statistiques",
-           "Lettres sur les pions", "Son", "Aide", "A propos de Tavrel", "Quitter"]
+           "L'ordinateur cherche", "Lettres sur les pions", "Son", "Aide", "A propos de Tavrel", "Quitter"]
 ROLES_MENU = {"popup menu", "menu"}
 ROLES_ENTREE = {"menu item", "check menu item", "radio menu item"}
 

@@ -160,8 +160,8 @@ lance_jeu "$dir/bin/tavrel" || fail "the game did not show its window"
 pids+=("$jeu_pid")
 lit_charge
 [ -z "$charge" ] || fail "the sound back-end is loaded at start-up with the cues off: $charge"
-# The menu opens at the focused button; from no entry, Up goes round to the last: Quitter,
-# A propos de Tavrel, Aide, then Son.
+# The menu opens at the focused button with its first entry selected; Up goes round to the last:
+# Quitter, A propos de Tavrel, Aide, then Son.
 menu_ouvert() { [ "$(xdotool search --onlyvisible --class 'tavrel' 2>/dev/null | wc -l)" -gt 1 ]; }
 ! menu_ouvert || fail "another window of the game is shown before the menu"
 xdotool key shift+F10

@@ -46,12 +46,12 @@ TEST(MenuTavrel, listsEveryCommandWithItsKeyAndTheGamesState) {
         {sansPartie,
          {"Nouvelle partie|", "Niveau Facile||[ ]", "Niveau Normal||[x]", "Niveau Difficile||[ ]",
           "Reprendre la partie|Ctrl+Z|grisé", "--", "Indice|F5", "Analyse de la partie|F4",
-          "Statistiques|F3", "--", "Lettres sur les pions|F2|[ ]", "Son||[x]", "--", "Aide|F1",
+          "Statistiques|F3", "L'ordinateur cherche|F6", "--", "Lettres sur les pions|F2|[ ]", "Son||[x]", "--", "Aide|F1",
           "A propos de Tavrel|", "Quitter|"}},
         {avecPartie,
          {"Nouvelle partie|", "Niveau Facile||[ ]", "Niveau Normal||[ ]", "Niveau Difficile||[x]",
           "Reprendre la partie (niveau facile, rangée 3)|Ctrl+Z", "--", "Indice|F5",
-          "Analyse de la partie|F4", "Statistiques|F3", "--", "Lettres sur les pions|F2|[x]",
+          "Analyse de la partie|F4", "Statistiques|F3", "L'ordinateur cherche|F6", "--", "Lettres sur les pions|F2|[x]",
           "Son||[ ]", "--", "Aide|F1", "A propos de Tavrel|", "Quitter|"}},
     };
     for (const Cas& c : cas) {
@@ -142,7 +142,7 @@ TEST_F(MenuFenetreTest, aRightClickOnTheBackgroundOpensTheMenuButNotOnAnOpenHole
                             bouton->mapToGlobal(QPoint()));
         QApplication::sendEvent(bouton, &e);
     });
-    EXPECT_EQ(clavier.size(), 16u) << "the Menu key, from the focused button";
+    EXPECT_EQ(clavier.size(), 17u) << "the Menu key, from the focused button";
     EXPECT_EQ(active_, "Nouvelle partie") << "opened from the keyboard, its first entry selected";
 }
 

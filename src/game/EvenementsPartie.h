@@ -40,8 +40,11 @@ public:
     // A win beat the level's record: `nom` is what the champion typed.
     virtual void recordEtabli(std::string_view /*niveau*/, int /*points*/,
                               std::string_view /*nom*/) {}
-    // The hint put the solver's row in the empty holes of the open row `ligne`, which now
-    // holds `rangee` (the player's pegs and the proposal's).
+    // The hint shows the solver's row `rangee` as a suggestion in the open row `ligne`; nothing
+    // is placed.
+    virtual void suggestionMontree(int /*ligne*/, const Combinaison& /*rangee*/) {}
+    // One more request placed the suggestion in the empty holes of row `ligne`, which now holds
+    // `rangee` (the player's pegs and the suggestion's); the row is scored next.
     virtual void propositionPlacee(int /*ligne*/, const Combinaison& /*rangee*/) {}
 };
 

@@ -18,7 +18,7 @@ std::string MessageIndice(std::size_t possibles, bool rangeeCommencee, bool rang
     if (rangeeCommencee)
         texte += rangeeCoherente ? "\nVotre rang\u00e9e peut encore \u00eatre le code."
                                  : "\nVotre rang\u00e9e ne peut plus \u00eatre le code.";
-    texte += "\nUn second indice dans cette rang\u00e9e y placera une proposition\u00a0; la "
+    texte += "\nUn second indice dans cette rang\u00e9e y montrera une suggestion\u00a0; la "
              "partie ne pourra plus alors \u00e9tablir de record.";
     return texte;
 }
@@ -36,6 +36,10 @@ std::optional<PositionIndice> Jeu::Indice() {
     const auto ici = repereIndice();
     if (!ici) {
         effets_.message(MessagePartieTerminee);
+        return std::nullopt;
+    }
+    if (suggestion()) {
+        placeSuggestion();
         return std::nullopt;
     }
     if (premierIndice_ == ici)
@@ -57,18 +61,32 @@ std::optional<PositionIndice> Jeu::Indice() {
     return std::nullopt;
 }
 
-bool Jeu::PlaceProposition(const RepereIndice& pour, const Combinaison& rangee) {
+bool Jeu::MontreSuggestion(const RepereIndice& pour, const Combinaison& rangee) {
     if (repereIndice() != pour || rangee.longueur != LongueurCode(Niveau))
         return false;
-    for (int c = 1; c <= rangee.longueur; ++c) {
-        if (plateau_.trou(pour.ligne, c).couleur != clSilver)
-            continue;
-        if (Pose(pour.ligne, c, rangee.pions[static_cast<std::size_t>(c - 1)]))
-            propositionPlacee_ = true;
-    }
-    const Combinaison posee = RangeeDuPlateau(plateau_, pour.ligne, Niveau).value_or(rangee);
-    signale([&](EvenementsPartie& e) { e.propositionPlacee(pour.ligne, posee); });
+    suggestion_ = {pour, rangee};
+    aidee_ = true;
+    signale([&](EvenementsPartie& e) { e.suggestionMontree(pour.ligne, rangee); });
     return true;
+}
+
+std::optional<Combinaison> Jeu::suggestion() const {
+    const auto ici = repereIndice();
+    if (!suggestion_ || !ici || suggestion_->first != *ici)
+        return std::nullopt;
+    return suggestion_->second;
+}
+
+void Jeu::placeSuggestion() {
+    const int ligne = suggestion_->first.ligne;
+    const Combinaison rangee = suggestion_->second;
+    suggestion_.reset();
+    for (int c = 1; c <= rangee.longueur; ++c)
+        if (plateau_.trou(ligne, c).couleur == clSilver)
+            Pose(ligne, c, rangee.pions[static_cast<std::size_t>(c - 1)]);
+    const Combinaison posee = RangeeDuPlateau(plateau_, ligne, Niveau).value_or(rangee);
+    signale([&](EvenementsPartie& e) { e.propositionPlacee(ligne, posee); });
+    Ligne_Complete(ligne);
 }
 
 } // namespace tavrel

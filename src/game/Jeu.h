@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrel {
@@ -63,15 +64,18 @@ public:
 
     // The hint key. Before the first game it does nothing, once the game is over it says so.
     // The first request in the open row sends the count of codes still possible as a message;
-    // a request again in the same row returns the position whose solver's row is wanted.
+    // a request again in the same row returns the position whose solver's row is wanted; once
+    // that row is shown as a suggestion, one more request places it in the row's empty holes,
+    // each as a drop there would, and the row, now full, is scored like any other.
     std::optional<PositionIndice> Indice();
-    // Puts the solver's row `rangee`, found for `pour`, in the empty holes of the open row, each
-    // as a drop there would but without the row check: the player plays the row by the next
-    // drop, after changing any peg. Returns false, placing nothing, when the game or its open
-    // row is no longer the one of `pour`.
-    bool PlaceProposition(const RepereIndice& pour, const Combinaison& rangee);
-    // Whether a proposal was placed in this game: its win sets no record.
-    bool propositionPlacee() const { return propositionPlacee_; }
+    // Shows the solver's row `rangee`, found for `pour`, as a suggestion in the open row: nothing
+    // is placed, the player places pegs as always. Returns false, showing nothing, when the game
+    // or its open row is no longer the one of `pour`.
+    bool MontreSuggestion(const RepereIndice& pour, const Combinaison& rangee);
+    // The suggestion shown in the open row, if any.
+    std::optional<Combinaison> suggestion() const;
+    // Whether a suggestion was shown in this game: its win sets no record.
+    bool aidee() const { return aidee_; }
 
     // The game set aside: the last one a new game or a level command dropped while in progress,
     // or the one handed in at start-up (setPartieGardee). One is kept at a time.
@@ -102,14 +106,17 @@ private:
     void OuvreLigne(int ligne);
     bool Pose(int ligne, int colonne, int indexPalette); // false on a hole that is not open
     std::optional<RepereIndice> repereIndice() const;    // none without an open row
+    void placeSuggestion(); // the suggestion shown, into the open row's empty holes, then scored
     template <typename F> void signale(F&& evenement);
     Combinaison code() const; // the code on the level's positions
 
-    // The hints of this game: its number, the row of the last first step, a proposal placed.
+    // The hints of this game: its number, the row of the last first step, the suggestion shown
+    // and for which row, whether one was shown.
     std::uint64_t partie_ = 0;
     std::uint64_t dernierePartie_ = 0; // the last number given to a game
     std::optional<RepereIndice> premierIndice_;
-    bool propositionPlacee_ = false;
+    std::optional<std::pair<RepereIndice, Combinaison>> suggestion_;
+    bool aidee_ = false;
 
     std::vector<Essai> essais_;
     std::optional<PartieGardee> gardee_;

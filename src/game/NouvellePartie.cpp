@@ -26,7 +26,8 @@ void Jeu::metEnPlace() {
     // A proposal still being computed for the game left finds another game number.
     partie_ = ++dernierePartie_;
     premierIndice_.reset();
-    propositionPlacee_ = false;
+    suggestion_.reset();
+    aidee_ = false;
     essais_.clear();
     Affiche_Score();
 
@@ -144,7 +145,8 @@ std::optional<PartieGardee> Jeu::partieEnCours() const {
     if (!pionPose)
         return std::nullopt;
     p.indiceDemande = premierIndice_ == RepereIndice{partie_, ligne};
-    p.propositionPlacee = propositionPlacee_;
+    p.suggestion = suggestion();
+    p.aidee = aidee_;
     return p;
 }
 
@@ -213,7 +215,9 @@ void Jeu::poseGardee(const PartieGardee& p) {
     essais_ = p.essais;
     if (p.indiceDemande)
         premierIndice_ = RepereIndice{partie_, ligne};
-    propositionPlacee_ = p.propositionPlacee;
+    if (p.suggestion)
+        suggestion_ = {RepereIndice{partie_, ligne}, *p.suggestion};
+    aidee_ = p.aidee;
 }
 
 } // namespace tavrel

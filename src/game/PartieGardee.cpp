@@ -43,9 +43,13 @@ bool PartieCoherente(const PartieGardee& p) {
         if (k >= n || pion < 0 || pion >= NbCouleurs)
             return false;
     }
-    const bool pionPose = !p.essais.empty() || std::any_of(p.ouverte.begin(), p.ouverte.end(),
-                                                           [](int c) { return c != TrouVide; });
-    return pionPose;
+    const auto fin = p.ouverte.begin() + n;
+    const bool pionPose = !p.essais.empty() ||
+                          std::any_of(p.ouverte.begin(), fin, [](int c) { return c != TrouVide; });
+    const bool trouVide = std::any_of(p.ouverte.begin(), fin, [](int c) { return c == TrouVide; });
+    if (p.suggestion && (!p.aidee || !rangeeValide(*p.suggestion, n)))
+        return false;
+    return pionPose && trouVide;
 }
 
 } // namespace tavrel

@@ -8,6 +8,7 @@
 #include "Plateau.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ struct PartieGardee {
     // The open row's holes: palette numbers 0..5, TrouVide for an empty hole; positions past the
     // code's length stay empty.
     std::array<int, NbColonnes> ouverte{TrouVide, TrouVide, TrouVide, TrouVide, TrouVide, TrouVide};
-    bool indiceDemande = false;     // the hint's first step was taken in the open row
-    bool propositionPlacee = false; // a hint placed a proposal: a win sets no record
+    bool indiceDemande = false; // the hint's first step was taken in the open row
+    // The solver's row the hint shows in the open row's empty holes, not placed yet.
+    std::optional<Combinaison> suggestion;
+    bool aidee = false; // a suggestion was shown: a win sets no record
 
     int ligneOuverte() const { return static_cast<int>(essais.size()) + 1; }
 
@@ -32,7 +35,9 @@ struct PartieGardee {
 
 // Whether `p` is a game the rules could have left in progress: a known level, a code and rows
 // of its length in palette colours, each row's counts those the code gives it, no row that
-// wins, at most eleven rows scored (the twelfth ends the game), and a peg placed somewhere.
+// wins, at most eleven rows scored (the twelfth ends the game), a peg placed somewhere and a
+// hole of the open row still empty (a full row is scored at once), and a suggestion only in a
+// helped game.
 bool PartieCoherente(const PartieGardee& p);
 
 } // namespace tavrel

@@ -99,7 +99,7 @@ void Jeu::Traitement() {
                                                    : records.ChampionDifficile;
         // A game helped by a proposal leaves the record alone, unread. A stored score that is
         // not a number throws here, before anything of the record moves.
-        if (propositionPlacee_)
+        if (aidee_)
             return;
         if (score == "ERROR" || StrToInt(score) < StrToInt(points)) {
             score = points;

@@ -73,4 +73,24 @@ void dessineAnneau(QPainter& p, const QRect& disque) {
     p.restore();
 }
 
+void dessineSuggestion(QPainter& p, const QRect& disque, const QColor& couleur, QChar lettre) {
+    const QRectF d = QRectF(disque).adjusted(1.5, 1.5, -1.5, -1.5);
+    const qreal r = d.width() * 0.3;
+    const QRectF centre(d.center() - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    const QColor bord = encreSur(couleur) == Qt::black ? QColor(64, 64, 64) : QColor(224, 224, 224);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPen anneau(couleur, 1.5, Qt::DashLine);
+    anneau.setDashPattern({2, 2});
+    p.setPen(anneau);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(d);
+    p.setPen(QPen(bord, 1));
+    p.setBrush(couleur);
+    p.drawEllipse(centre);
+    p.restore();
+    if (!lettre.isNull())
+        dessineLettre(p, centre.toAlignedRect(), couleur, lettre);
+}
+
 } // namespace tavrel

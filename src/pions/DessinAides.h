@@ -23,6 +23,11 @@ void dessineLettre(QPainter& p, const QRect& disque, const QColor& fond, QChar l
 // on any background, outside the peg so it hides none of it.
 void dessineAnneau(QPainter& p, const QRect& disque);
 
+// The hint's suggestion in an empty hole whose disc is `disque`: a smaller disc of the colour
+// inside a dashed ring of it, so it cannot be taken for a placed peg, which fills the hole. With
+// `lettre` (not null), the colour's initial is drawn on the smaller disc.
+void dessineSuggestion(QPainter& p, const QRect& disque, const QColor& couleur, QChar lettre);
+
 // Everything dessineAnneau may touch.
 QRect rectAnneau(const QRect& disque);
 

@@ -118,7 +118,9 @@ Valeurs valeursDe(const PartieGardee& p) {
     }
     v.cles.emplace_back("Ouverte", ouverte);
     v.cles.emplace_back("Indice", p.indiceDemande ? "1" : "0");
-    v.cles.emplace_back("Aide", p.propositionPlacee ? "1" : "0");
+    if (p.suggestion)
+        v.cles.emplace_back("Suggestion", pions(*p.suggestion));
+    v.cles.emplace_back("Aide", p.aidee ? "1" : "0");
     return v;
 }
 
@@ -200,7 +202,12 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil) {
     if (!indice || !aide)
         return std::nullopt;
     p.indiceDemande = *indice;
-    p.propositionPlacee = *aide;
+    if (const auto suggestion = lit("Suggestion")) {
+        p.suggestion = litPions(*suggestion, n);
+        if (!p.suggestion)
+            return std::nullopt;
+    }
+    p.aidee = *aide;
     if (lit("Controle") != controle(valeursDe(p).textes()) || !PartieCoherente(p))
         return std::nullopt;
     return p;

@@ -10,7 +10,8 @@
 //   Rangee1=<pegs 1..6> <bien placés> <mal placés>   (one key per scored row, from row 1)
 //   Ouverte=<the open row: pegs 1..6, "." for an empty hole>
 //   Indice=0|1     (the hint's first step was taken in the open row)
-//   Aide=0|1       (a hint placed a proposal)
+//   Suggestion=<pegs 1..6>  (the solver's row the hint shows in the open row; only when shown)
+//   Aide=0|1       (a suggestion was shown in this game)
 //   Controle=<a checksum of the keys above>
 
 #include "EvenementsPartie.h"

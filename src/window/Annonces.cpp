@@ -26,12 +26,12 @@ QString annonceNouvellePartie(std::string_view niveau, int longueurCode) {
         .arg(longueurCode);
 }
 
-QString annonceProposition(int ligne, const Combinaison& rangee) {
+QString annonceSuggestion(int ligne, const Combinaison& rangee) {
     QStringList couleurs;
     for (int c = 0; c < rangee.longueur; ++c)
         couleurs << nomCouleur(Palette.at(rangee.pions[std::size_t(c)]));
-    return QStringLiteral("Proposition posée en rangée %1 : %2. Tapez une couleur sur la rangée "
-                          "pour la faire juger.")
+    return QStringLiteral("Suggestion pour la rangée %1 : %2. Un indice de plus la pose dans les "
+                          "trous vides.")
         .arg(ligne)
         .arg(couleurs.join(QStringLiteral(", ")));
 }
@@ -89,8 +89,8 @@ void Annonces::partiePerdue(const Combinaison& code) {
     jugee_.reset();
 }
 
-void Annonces::propositionPlacee(int ligne, const Combinaison& rangee) {
-    annonce(annonceProposition(ligne, rangee));
+void Annonces::suggestionMontree(int ligne, const Combinaison& rangee) {
+    annonce(annonceSuggestion(ligne, rangee));
 }
 
 void Annonces::partieReprise(std::string_view niveau, int longueurCode, int ligne) {

@@ -27,7 +27,7 @@ public:
     void ligneOuverte(int ligne) override;
     void partieGagnee(int ligne, int points, const Combinaison& code) override;
     void partiePerdue(const Combinaison& code) override;
-    void propositionPlacee(int ligne, const Combinaison& rangee) override;
+    void suggestionMontree(int ligne, const Combinaison& rangee) override;
     void partieReprise(std::string_view niveau, int longueurCode, int ligne) override;
 
     // What says them; the last message, empty before the first.
@@ -51,7 +51,7 @@ private:
 
 // The messages.
 QString annonceNouvellePartie(std::string_view niveau, int longueurCode);
-QString annonceProposition(int ligne, const Combinaison& rangee);
+QString annonceSuggestion(int ligne, const Combinaison& rangee);
 QString annoncePartieReprise(std::string_view niveau, int longueurCode, int ligne);
 
 } // namespace tavrel

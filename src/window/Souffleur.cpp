@@ -39,7 +39,7 @@ void Souffleur::demande() {
         bool placee = false;
         try {
             if (const Resultat p = veilleur->result())
-                placee = jeu_.PlaceProposition(pour, p->rangee);
+                placee = jeu_.MontreSuggestion(pour, p->rangee);
         } catch (const std::exception& e) {
             afficheErreur(QString::fromUtf8(e.what()));
         }

@@ -22,7 +22,7 @@ public:
     bool calcule() const { return calculs_ > 0; }
 
 signals:
-    // A computed row reached the rules; `placee` when they put it on the board.
+    // A computed row reached the rules; `placee` when they show it as the open row's suggestion.
     void propositionRendue(bool placee);
 
 private:

@@ -10,8 +10,8 @@
 
 namespace tavrel {
 
-Surcouche::Surcouche(QWidget* fenetre, std::function<std::vector<PionVisible>()> pions)
-    : QWidget(fenetre), pions_(std::move(pions)) {
+Surcouche::Surcouche(QWidget* fenetre, Pions pions, Pions suggestions)
+    : QWidget(fenetre), pions_(std::move(pions)), suggestions_(std::move(suggestions)) {
     setObjectName(QStringLiteral("Surcouche"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -54,6 +54,9 @@ void Surcouche::dessineLettres(QPainter& p) const {
 
 void Surcouche::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    for (const PionVisible& s : suggestions_())
+        dessineSuggestion(p, s.disque, fromBgr(Palette.at(std::size_t(s.couleur))),
+                          lettres_ ? QChar(Initiales.at(std::size_t(s.couleur))) : QChar());
     if (lettres_)
         dessineLettres(p);
     if (anneau_)

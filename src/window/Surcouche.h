@@ -1,8 +1,8 @@
 #pragma once
 // A transparent layer over the whole window that draws the aids the player asked for: the
-// initials on the pegs and the keyboard cursor's ring. It takes neither the mouse nor the focus,
-// and it exists only once an aid is first needed, so a player who uses none sees the window
-// exactly as it always was.
+// initials on the pegs, the keyboard cursor's ring and the hint's suggestion. It takes neither the
+// mouse nor the focus, and it exists only once an aid is first needed, so a player who uses none
+// sees the window exactly as it always was.
 
 #include "VuePlateau.h"
 
@@ -18,8 +18,10 @@ namespace tavrel {
 class Surcouche : public QWidget {
     Q_OBJECT
 public:
-    // `pions`: the pegs shown with a palette colour, as they are when the layer paints.
-    Surcouche(QWidget* fenetre, std::function<std::vector<PionVisible>()> pions);
+    // `pions`: the pegs shown with a palette colour, as they are when the layer paints;
+    // `suggestions`: the hint's suggestion in the open row's empty holes, drawn whenever shown.
+    using Pions = std::function<std::vector<PionVisible>()>;
+    Surcouche(QWidget* fenetre, Pions pions, Pions suggestions);
 
     void setLettres(bool lettres);
     // The disc of the hole under the cursor, in the window's coordinates; none hides the ring.
@@ -32,7 +34,8 @@ protected:
 private:
     void dessineLettres(QPainter& p) const;
 
-    std::function<std::vector<PionVisible>()> pions_;
+    Pions pions_;
+    Pions suggestions_;
     bool lettres_ = false;
     std::optional<QRect> anneau_;
 };

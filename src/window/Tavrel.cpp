@@ -68,6 +68,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
 
     // Bottom first: the board, then the buttons above it.
     vue_ = std::make_unique<VuePlateau>(*this, jeu_.plateau());
+    vue_->setSuggestion([this] { return jeu_.suggestion(); });
     construitBoutons();
     jeu_.plateau().setObservateur([this](const Element& e) {
         vue_->montre(e);
@@ -91,6 +92,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     jeu_.ecoute(*clavier_);
     jeu_.ecoute(*annonces_);
     jeu_.ecoute(*garde_);
+    jeu_.ecoute(static_cast<EvenementsPartie&>(*this));
     redessineAides();
     if (services_.son)
         services_.son(options_.son);
@@ -129,6 +131,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
 TTavrel::~TTavrel() {
     // The game outlives none of our controls: stop it reaching them while they go.
     jeu_.plateau().setObservateur({});
+    jeu_.nEcoutePlus(static_cast<EvenementsPartie&>(*this));
     jeu_.nEcoutePlus(*garde_);
     jeu_.nEcoutePlus(*annonces_);
     jeu_.nEcoutePlus(*clavier_);
@@ -435,6 +438,19 @@ void TTavrel::contextMenuEvent(QContextMenuEvent* e) {
     e->accept();
 }
 
+void TTavrel::suggestionMontree(int ligne, const Combinaison&) {
+    vue_->nommeLigne(ligne);
+    redessineAides();
+    surcouche_->update();
+}
+
+void TTavrel::partieReprise(std::string_view, int, int ligne) {
+    vue_->nommeLigne(ligne);
+    redessineAides();
+    if (surcouche_)
+        surcouche_->update();
+}
+
 void TTavrel::redessineAides() {
     std::optional<QRect> anneau;
     if (const auto trou = clavier_->curseur(); trou && clavier_->curseurVisible()) {
@@ -443,10 +459,12 @@ void TTavrel::redessineAides() {
             boiteForme(GenreForme::Cercle, forme.width(), forme.height()).translated(forme.pos());
     }
     // Nothing drawn yet and nothing to draw: the window stays as it always was.
-    if (!surcouche_ && !anneau && !options_.lettres)
+    if (!surcouche_ && !anneau && !options_.lettres && !jeu_.suggestion())
         return;
     if (!surcouche_)
-        surcouche_ = new Surcouche(this, [this] { return vue_->pionsVisibles(); });
+        surcouche_ = new Surcouche(
+            this, [this] { return vue_->pionsVisibles(); },
+            [this] { return vue_->suggestionsVisibles(); });
     surcouche_->setLettres(options_.lettres);
     surcouche_->setAnneau(anneau);
 }

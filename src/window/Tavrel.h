@@ -38,7 +38,7 @@ struct ServicesTavrel {
     std::function<void(bool)> son = {};
 };
 
-class TTavrel : public QWidget, private ActionsClavier {
+class TTavrel : public QWidget, private ActionsClavier, private EvenementsPartie {
     Q_OBJECT
 public:
     explicit TTavrel(ServicesTavrel services, QWidget* parent = nullptr);
@@ -123,7 +123,11 @@ private:
     void construitBoutons();
     ColorButton* creeBouton(const char* nom, const QString& caption, QPoint position,
                             void (TTavrel::*handler)());
-    void redessineAides(); // the letters and the cursor's ring, once one is wanted
+    void redessineAides(); // the letters, the cursor's ring and the suggestion, once one is wanted
+
+    // The hint's suggestion is drawn over the open row and named with its holes.
+    void suggestionMontree(int ligne, const Combinaison& rangee) override;
+    void partieReprise(std::string_view niveau, int longueurCode, int ligne) override;
 
     bool Quitter();                               // true once the records are saved
     bool sauveRecords(bool montreErreur);         // false when the file cannot be written

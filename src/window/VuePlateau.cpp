@@ -69,6 +69,28 @@ std::optional<PositionTrou> VuePlateau::positionDe(const QWidget* controle) cons
     return std::nullopt;
 }
 
+std::vector<PionVisible> VuePlateau::suggestionsVisibles() const {
+    std::vector<PionVisible> pions;
+    const auto suggestion = suggestion_ ? suggestion_() : std::nullopt;
+    const int ligne = plateau_.ligneOuverte();
+    if (!suggestion || ligne == 0)
+        return pions;
+    for (int c = 1; c <= suggestion->longueur; ++c) {
+        const Forme& f = trou({ligne, c});
+        if (plateau_.trou(ligne, c).couleur != clSilver || !f.isVisibleTo(&fenetre_))
+            continue;
+        const QRect disque = boiteForme(GenreForme::Cercle, f.width(), f.height())
+                                 .translated(f.mapTo(&fenetre_, QPoint(0, 0)));
+        pions.push_back({disque, suggestion->pions[std::size_t(c - 1)]});
+    }
+    return pions;
+}
+
+void VuePlateau::nommeLigne(int ligne) {
+    for (int c = 1; c <= NbColonnes; ++c)
+        nomme({Genre::Trou, ligne, c});
+}
+
 std::vector<PionVisible> VuePlateau::pionsVisibles() const {
     std::vector<PionVisible> pions;
     const auto ajoute = [&](const Forme& f, PegColor couleur) {
@@ -292,10 +314,17 @@ void VuePlateau::montreTout() {
 void VuePlateau::nomme(const Element& e) {
     const Plateau& p = plateau_;
     switch (e.genre) {
-    case Genre::Trou:
-        nommeSiChange(&trou({e.ligne, e.colonne}),
-                      nomTrou(e.ligne, e.colonne, p.trou(e.ligne, e.colonne).couleur));
+    case Genre::Trou: {
+        const PegColor couleur = p.trou(e.ligne, e.colonne).couleur;
+        QString nom = nomTrou(e.ligne, e.colonne, couleur);
+        if (couleur == clSilver && e.ligne == p.ligneOuverte())
+            if (const auto s = suggestion_ ? suggestion_() : std::nullopt;
+                s && e.colonne <= s->longueur)
+                nom += QStringLiteral(", suggestion : ") +
+                       nomCouleur(Palette.at(s->pions[std::size_t(e.colonne - 1)]));
+        nommeSiChange(&trou({e.ligne, e.colonne}), nom);
         break;
+    }
     case Genre::BienPlace:
     case Genre::MalPlace: {
         const QString nom =

@@ -5,11 +5,13 @@
 // the board state on the control of the same name at once, with the name a screen reader gives
 // it.
 
+#include "Combinaison.h"
 #include "ControlesPlateau.h"
 #include "Element.h"
 #include "Plateau.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +50,15 @@ public:
     // Every peg shown with a palette colour: holes, code pegs and the palette.
     std::vector<PionVisible> pionsVisibles() const;
 
+    // The hint's suggestion for the open row, as the rules hold it; the empty holes of that row
+    // are named with it ("vide, suggestion : rouge").
+    using Suggestion = std::function<std::optional<Combinaison>()>;
+    void setSuggestion(Suggestion suggestion) { suggestion_ = std::move(suggestion); }
+    // The suggestion's colours in the empty holes of the open row, where they are drawn.
+    std::vector<PionVisible> suggestionsVisibles() const;
+    // Names the holes of row `ligne` again (after the suggestion changed).
+    void nommeLigne(int ligne);
+
 private:
     void construitPlateau();
     void construitPoints();
@@ -62,6 +73,7 @@ private:
 
     QWidget& fenetre_;
     const Plateau& plateau_;
+    Suggestion suggestion_;
     Forme* fondPions_ = nullptr;
     Forme* shapeFond_ = nullptr;
     std::array<std::array<Forme*, 6>, 12> trous_{};

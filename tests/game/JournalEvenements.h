@@ -43,6 +43,9 @@ public:
         ecrit("record " + std::string(niveau) + ' ' + std::to_string(points) + ' ' +
               std::string(nom));
     }
+    void suggestionMontree(int ligne, const Combinaison& rangee) override {
+        ecrit("suggestion " + std::to_string(ligne) + ' ' + initiales(rangee));
+    }
     void propositionPlacee(int ligne, const Combinaison& rangee) override {
         ecrit("proposition " + std::to_string(ligne) + ' ' + initiales(rangee));
     }

@@ -23,7 +23,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 const std::string Suite = "\nUn second indice dans cette rang\xc3\xa9"
-                          "e y placera une proposition\xc2\xa0; la partie ne pourra plus alors "
+                          "e y montrera une suggestion\xc2\xa0; la partie ne pourra plus alors "
                           "\xc3\xa9tablir de record.";
 const std::string PeutEncore = "\nVotre rang\xc3\xa9"
                                "e peut encore \xc3\xaatre le code.";
@@ -174,7 +174,7 @@ Combinaison rangeeDe(const Rangee& r, int longueur) {
     return c;
 }
 
-TEST(PlaceProposition, FillsTheEmptyHolesAsDropsDoAndLeavesTheRowToThePlayer) {
+TEST(Suggestion, IsShownWithoutAPegPlacedAndOneMoreRequestPlacesItAndScoresTheRow) {
     Banc b;
     b.jeu.BtDifficileClick();
     b.joue(1, b.rateeEn(1));
@@ -185,26 +185,33 @@ TEST(PlaceProposition, FillsTheEmptyHolesAsDropsDoAndLeavesTheRowToThePlayer) {
     b.observe();
 
     const Rangee proposee{0, 1, 2, 3, 0, 1};
-    EXPECT_TRUE(b.jeu.PlaceProposition(position.repere, rangeeDe(proposee, 6)));
-    // The pegs the player had dropped stay; nothing is scored and no cue plays.
-    EXPECT_EQ(b.journal, (Journal{"elt Shape21", "elt Shape23", "elt Shape24", "elt Shape26"}));
+    EXPECT_TRUE(b.jeu.MontreSuggestion(position.repere, rangeeDe(proposee, 6)));
+    // Shown, not placed: the board does not change and nothing plays.
+    EXPECT_TRUE(b.journal.empty());
+    EXPECT_EQ(b.jeu.suggestion(), rangeeDe(proposee, 6));
+    EXPECT_TRUE(b.jeu.aidee()) << "a suggestion shown counts as help";
     const Plateau& p = b.jeu.plateau();
-    const Rangee attendue{0, 5, 2, 3, 4, 1};
+    EXPECT_EQ(p.trou(2, 1).couleur, clSilver);
+
+    // The player places pegs as always; the suggestion stays for the holes still empty.
+    b.jeu.Depose(2, 1, 4);
+    b.jeu.Vide(2, 5);
+    ASSERT_TRUE(b.jeu.suggestion());
+
+    // One more request: the suggestion in every empty hole, then the row scored at once.
+    b.journal.clear();
+    EXPECT_EQ(b.jeu.Indice(), std::nullopt);
+    EXPECT_EQ(b.journal,
+              (Journal{"elt Shape23", "elt Shape24", "elt Shape25", "elt Shape26", "elt Shape21",
+                       "elt Shape22", "elt Shape23", "elt Shape24", "elt Shape25", "elt Shape26",
+                       "elt BP2", "elt MP2", "elt Shape31", "elt Shape32", "elt Shape33",
+                       "elt Shape34", "elt Shape35", "elt Shape36"}));
+    const Rangee attendue{4, 5, 2, 3, 0, 1};
     for (int c = 1; c <= 6; ++c)
         EXPECT_EQ(p.trou(2, c).couleur, Palette[std::size_t(attendue[std::size_t(c - 1)])]);
-    EXPECT_FALSE(p.bienPlaces(2).visible);
-    EXPECT_TRUE(p.trou(2, 1).actif);
-    EXPECT_TRUE(b.jeu.propositionPlacee());
-    b.verifie("the proposal");
-
-    // The player may change a peg; the next drop plays the row as usual.
-    b.jeu.Vide(2, 3);
-    b.jeu.Depose(2, 1, 4);
-    EXPECT_FALSE(p.bienPlaces(2).visible);
-    b.jeu.Depose(2, 3, 2);
     EXPECT_TRUE(p.bienPlaces(2).visible);
-    EXPECT_TRUE(p.trou(3, 1).visible);
-    b.verifie("the row played");
+    EXPECT_FALSE(b.jeu.suggestion()) << "row 3 has none";
+    b.verifie("the suggestion placed");
 }
 
 // What happens between the request of the solver's row and its arrival.
@@ -225,12 +232,13 @@ TEST_P(PropositionTardive, IsDroppedOnceItsRowOrGameIsGone) {
     const Plateau avant = b.jeu.plateau();
     b.journal.clear();
     b.observe();
-    EXPECT_FALSE(b.jeu.PlaceProposition(position.repere, rangeeDe(Rangee{1, 1, 2, 2, 3, 0}, 5)));
+    EXPECT_FALSE(b.jeu.MontreSuggestion(position.repere, rangeeDe(Rangee{1, 1, 2, 2, 3, 0}, 5)));
     EXPECT_TRUE(b.journal.empty());
+    EXPECT_FALSE(b.jeu.suggestion());
     for (int r = 1; r <= 12; ++r)
         for (int c = 1; c <= 6; ++c)
             EXPECT_EQ(b.jeu.plateau().trou(r, c).couleur, avant.trou(r, c).couleur);
-    EXPECT_FALSE(b.jeu.propositionPlacee());
+    EXPECT_FALSE(b.jeu.aidee());
     b.verifie("a late proposal");
 }
 
@@ -259,7 +267,7 @@ struct CasRecordAide {
 
 class RecordAide : public testing::TestWithParam<CasRecordAide> {};
 
-TEST_P(RecordAide, AGameWithAProposalPlacedIsWonWithoutTouchingTheRecord) {
+TEST_P(RecordAide, AGameWithASuggestionShownIsWonWithoutTouchingTheRecord) {
     const CasRecordAide& cas = GetParam();
     Banc b;
     b.jeu.records.ScoreNormal = cas.stocke;
@@ -297,7 +305,7 @@ void deuxiemeEtape(Banc& b) {
     const PositionIndice position = demandeProposition(b);
     const auto proposition = ProposeLigne(EspaceDuNiveau(position.niveau), position.essais);
     ASSERT_TRUE(proposition.has_value());
-    ASSERT_TRUE(b.jeu.PlaceProposition(position.repere, proposition->rangee));
+    ASSERT_TRUE(b.jeu.MontreSuggestion(position.repere, proposition->rangee));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,14 +343,14 @@ INSTANTIATE_TEST_SUITE_P(
                           b.jeu.BtNouvelleClick();
                           const auto p =
                               ProposeLigne(EspaceDuNiveau(position.niveau), position.essais);
-                          EXPECT_FALSE(b.jeu.PlaceProposition(position.repere, p->rangee));
+                          EXPECT_FALSE(b.jeu.MontreSuggestion(position.repere, p->rangee));
                       },
                       "ERROR", true}),
     [](const testing::TestParamInfo<CasRecordAide>& i) {
         return "case" + std::to_string(i.index);
     });
 
-TEST(Indice, ProposalsAloneWinEveryGameAtEveryLevelWithoutARecord) {
+TEST(Indice, SuggestionsAloneWinEveryGameAtEveryLevelWithoutARecord) {
     for (const char* niveau : {"FACILE", "NORMAL", "DIFFICILE"}) {
         for (int partie = 0; partie < 3; ++partie) {
             SCOPED_TRACE(std::string(niveau) + " game " + std::to_string(partie));
@@ -360,11 +368,9 @@ TEST(Indice, ProposalsAloneWinEveryGameAtEveryLevelWithoutARecord) {
             while (!b.jeu.PartieFinie && ligne < 12) {
                 ++ligne;
                 deuxiemeEtape(b);
-                b.verifie("a proposal");
-                // Dropping the peg the proposal put in column 1 plays the row.
-                const auto couleur = std::find(Palette.begin(), Palette.end(),
-                                               b.jeu.plateau().trou(ligne, 1).couleur);
-                b.jeu.Depose(ligne, 1, int(couleur - Palette.begin()));
+                b.verifie("a suggestion");
+                // One more request places it and plays the row.
+                EXPECT_EQ(b.jeu.Indice(), std::nullopt);
                 b.verifie("the row played");
             }
             EXPECT_TRUE(b.jeu.PartieFinie);

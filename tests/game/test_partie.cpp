@@ -264,45 +264,50 @@ INSTANTIATE_TEST_SUITE_P(
                                       j.push_back("record DIFFICILE 110 ALPHA");
                                       return j;
                                   }},
-                    CasEvenements{"HintThenWin",
-                                  [](Banc& b) {
-                                      b.jeu.BtNormalClick();
-                                      Journal j{"nouvelle NORMAL 5"};
-                                      for (std::string& l : rateesJusqua(b, 2))
-                                          j.push_back(l);
-                                      const Rangee ratee = b.rateeEn(2);
-                                      b.jeu.Depose(2, 1, ratee[0]);
-                                      j.push_back("pion 2 1 " + std::to_string(ratee[0]));
-                                      b.jeu.Indice(); // the codes left
-                                      const auto position = b.jeu.Indice();
-                                      EXPECT_TRUE(position.has_value());
-                                      if (!position)
-                                          return j;
-                                      Combinaison proposition{5, {}};
-                                      for (std::size_t k = 0; k < 5; ++k)
-                                          proposition.pions[k] = std::uint8_t((ratee[k] + 1) % 6);
-                                      EXPECT_TRUE(
-                                          b.jeu.PlaceProposition(position->repere, proposition));
-                                      Rangee posee = ratee;
-                                      for (std::size_t k = 1; k < 5; ++k)
-                                          posee[k] = proposition.pions[k];
-                                      for (int c = 2; c <= 5; ++c)
-                                          j.push_back("pion 2 " + std::to_string(c) + ' ' +
-                                                      std::to_string(posee[std::size_t(c - 1)]));
-                                      j.push_back("proposition 2 " + initiales(posee, 5));
-                                      // A peg typed over the full row scores it; it cannot win, its
-                                      // first peg being a miss.
-                                      const Rangee code = b.code();
-                                      b.jeu.Depose(2, 5, code[4]);
-                                      j.push_back("pion 2 5 " + std::to_string(code[4]));
-                                      j.push_back(jugee(b, 2));
-                                      j.push_back("ouverte 3");
-                                      b.joue(3, code);
-                                      pions(j, 3, code, 5);
-                                      j.push_back("ligne 3 5-0");
-                                      j.push_back("gagnee 3 100 " + initiales(code, 5));
-                                      return j; // a helped game makes no record
-                                  }}),
+                    CasEvenements{
+                        "HintThenWin",
+                        [](Banc& b) {
+                            b.jeu.BtNormalClick();
+                            Journal j{"nouvelle NORMAL 5"};
+                            for (std::string& l : rateesJusqua(b, 2))
+                                j.push_back(l);
+                            const Rangee ratee = b.rateeEn(2);
+                            b.jeu.Depose(2, 1, ratee[0]);
+                            j.push_back("pion 2 1 " + std::to_string(ratee[0]));
+                            b.jeu.Indice(); // the codes left
+                            const auto position = b.jeu.Indice();
+                            EXPECT_TRUE(position.has_value());
+                            if (!position)
+                                return j;
+                            Combinaison proposition{5, {}};
+                            for (std::size_t k = 0; k < 5; ++k)
+                                proposition.pions[k] = std::uint8_t((ratee[k] + 1) % 6);
+                            EXPECT_TRUE(b.jeu.MontreSuggestion(position->repere, proposition));
+                            j.push_back("suggestion 2 " +
+                                        initiales(Rangee{proposition.pions[0], proposition.pions[1],
+                                                         proposition.pions[2], proposition.pions[3],
+                                                         proposition.pions[4], 0},
+                                                  5));
+                            // One more request places it in the empty holes and the
+                            // row, now full, is scored; it cannot win, its first peg
+                            // being a miss.
+                            b.jeu.Indice();
+                            Rangee posee = ratee;
+                            for (std::size_t k = 1; k < 5; ++k)
+                                posee[k] = proposition.pions[k];
+                            for (int c = 2; c <= 5; ++c)
+                                j.push_back("pion 2 " + std::to_string(c) + ' ' +
+                                            std::to_string(posee[std::size_t(c - 1)]));
+                            j.push_back("proposition 2 " + initiales(posee, 5));
+                            j.push_back(jugee(b, 2));
+                            j.push_back("ouverte 3");
+                            const Rangee code = b.code();
+                            b.joue(3, code);
+                            pions(j, 3, code, 5);
+                            j.push_back("ligne 3 5-0");
+                            j.push_back("gagnee 3 100 " + initiales(code, 5));
+                            return j; // a helped game makes no record
+                        }}),
     [](const testing::TestParamInfo<CasEvenements>& i) { return std::string(i.param.nom); });
 
 struct CasRecord {

@@ -39,7 +39,7 @@ std::string vueDe(const Jeu& jeu) {
     for (int k = 1; k <= NbColonnes; ++k)
         o << ' ' << p.pionCode(k).couleur << (p.pionCode(k).visible ? "v" : "")
           << (p.cacheVisible(k) ? "?" : "");
-    o << "\nscored " << jeu.essais().size() << (jeu.propositionPlacee() ? " helped" : "");
+    o << "\nscored " << jeu.essais().size() << (jeu.aidee() ? " helped" : "");
     return o.str();
 }
 
@@ -210,13 +210,14 @@ TEST(Reprise, AHelpedGameStaysHelpedAndAnUnhelpedOneCanStillSetTheRecord) {
             ASSERT_TRUE(position);
             const auto p = ProposeLigne(EspaceDuNiveau(position->niveau), position->essais);
             ASSERT_TRUE(p);
-            ASSERT_TRUE(j.b.jeu.PlaceProposition(position->repere, p->rangee));
+            ASSERT_TRUE(j.b.jeu.MontreSuggestion(position->repere, p->rangee));
         } else {
             j.b.jeu.Indice(); // the first step only: no help placed
         }
         const auto avant = j.b.jeu.partieEnCours();
         ASSERT_TRUE(avant);
-        EXPECT_EQ(avant->propositionPlacee, aidee);
+        EXPECT_EQ(avant->aidee, aidee);
+        EXPECT_EQ(avant->suggestion.has_value(), aidee) << "the suggestion shown is kept too";
         EXPECT_TRUE(avant->indiceDemande) << "the hint's mark of the open row is kept";
 
         j.b.jeu.BtNormalClick();

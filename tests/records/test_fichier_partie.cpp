@@ -58,7 +58,7 @@ TEST_F(FichierPartieTest, aGameSavedIsReadBackWholeBesideTheRecordsAndOptions) {
                                       f.code = combinaison({5, 5, 0, 2});
                                       f.ouverte = {TrouVide, TrouVide, TrouVide,
                                                    4,        TrouVide, TrouVide};
-                                      f.propositionPlacee = true;
+                                      f.aidee = true;
                                       return f;
                                   }()}) {
         ASSERT_TRUE(PartieCoherente(p));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The hint key in the built game under its own Xvfb, with real X key events: in each row F5 shows
-# the count of codes left in a message box, F5 again fills the row with the solver's pegs, and the
-# colour key of the first peg plays the row, until the game is won. The win opens no champion
+# the count of codes left in a message box, F5 again shows the solver's row as a suggestion in the
+# empty holes (a small disc of each colour, the hole still grey around it), and F5 once more
+# places it and the row is scored, until the game is won. The win opens no champion
 # dialog (Quitter then reaches the button at once) and TAVREL.INI keeps no record of it.
 # Usage: e2e_indice.sh <path to the tavrel executable>
 set -euo pipefail
@@ -25,14 +26,19 @@ chiffre() {
     *) echo "" ;;
     esac
 }
-rangee_pleine() { # row: every hole of the five shows a palette colour, on one screenshot
+couleur_a() { # x y (window coordinates) on the last screenshot
+    convert "$jeu_work/ecran.png" -crop "1x1+$((X0 + $1))+$((Y0 + $2))" txt:- |
+        grep -v '^#' | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr 'a-f' 'A-F'
+}
+rangee_suggeree() { # row: every hole of the five shows a palette colour at its centre and the
+    # empty hole's grey 7 pixels left of it, on one screenshot
     ecran
-    local c couleur
+    local c x y
     for c in 1 2 3 4 5; do
-        couleur="$(convert "$jeu_work/ecran.png" \
-            -crop "1x1+$((X0 + $(trou_x "$1" "$c")))+$((Y0 + $(trou_y "$1" "$c")))" txt:- |
-            grep -v '^#' | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr 'a-f' 'A-F')"
-        [ -n "$(chiffre "$couleur")" ] || return 1
+        x="$(trou_x "$1" "$c")"
+        y="$(trou_y "$1" "$c")"
+        [ -n "$(chiffre "$(couleur_a "$x" "$y")")" ] || return 1
+        [ "$(couleur_a $((x - 7)) "$y")" = "#C0C0C0" ] || return 1
     done
 }
 
@@ -45,12 +51,12 @@ for r in $(seq 1 12); do
     [ "$(pixel "$(trou_x "$r" 1)" "$(trou_y "$r" 1)")" = "#C0C0C0" ] ||
         { echo "FAIL: row $r: the first F5 placed a peg"; exit 1; }
     xdotool key F5
-    wait_for 10 rangee_pleine "$r" || { echo "FAIL: row $r: no proposal after F5 twice"; exit 1; }
-    if boite_ouverte; then
-        echo "FAIL: row $r: the proposal scored the row by itself"
+    wait_for 10 rangee_suggeree "$r" || { echo "FAIL: row $r: no suggestion after F5 twice"; exit 1; }
+    if boite_ouverte || [ "$(pixel "$(trou_x $((r + 1)) 1)" "$(trou_y $((r + 1)) 1)")" = "#C0C0C0" ]; then
+        echo "FAIL: row $r: the suggestion scored the row by itself"
         exit 1
     fi
-    xdotool key "$(chiffre "$(pixel "$(trou_x "$r" 1)" "$(trou_y "$r" 1)")")"
+    xdotool key F5
     # Scored: a win opens the message box, anything else opens the next row.
     jugee() { boite_ouverte || [ "$(pixel "$(trou_x $((r + 1)) 1)" "$(trou_y $((r + 1)) 1)")" = "#C0C0C0" ]; }
     wait_for 10 jugee || { echo "FAIL: row $r was not scored"; exit 1; }

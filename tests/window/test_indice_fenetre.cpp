@@ -1,6 +1,7 @@
-// The hint key F5 in the window: the codes left on the first press in a row, the solver's row in
-// the open row's empty holes on the second, computed away from the window's thread and dropped if
-// the row or the game is gone when it arrives; a game won with it counts, but sets no record.
+// The hint key F5 in the window: the codes left on the first press in a row, the solver's row shown
+// as a suggestion in the open row's empty holes on the second (computed away from the window's
+// thread and dropped if the row or the game is gone when it arrives), placed and scored on the
+// third; a game won with it counts, but sets no record.
 
 #include "Annonces.h"
 #include "ClavierTest.h"
@@ -9,6 +10,7 @@
 #include "FichierStatistiques.h"
 #include "Solveur.h"
 #include "Souffleur.h"
+#include "SystemColors.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -46,9 +48,17 @@ protected:
         return m;
     }
     static bool pleine(const std::string& rangee) { return rangee.find('.') == std::string::npos; }
+    // The suggestion the rules show, as initials; empty when none.
+    std::string suggestion() {
+        const auto s = jeu().suggestion();
+        std::string r;
+        for (int k = 0; s && k < s->longueur; ++k)
+            r += Initiales[s->pions[std::size_t(k)]];
+        return r;
+    }
 };
 
-TEST_F(IndiceFenetre, TwoPressesPlaceTheSolversRowAndAGameWonSoCountsWithoutARecord) {
+TEST_F(IndiceFenetre, ThreePressesShowThenPlayTheSolversRowAndAGameWonSoCountsWithoutARecord) {
     const Records avant = jeu().records;
     int r = 1;
     for (; r <= 12 && !jeu().PartieFinie; ++r) {
@@ -66,16 +76,15 @@ TEST_F(IndiceFenetre, TwoPressesPlaceTheSolversRowAndAGameWonSoCountsWithoutARec
 
         const std::string attendue = rangeeDuSolveur();
         tape(ToucheIndice);
-        QTRY_VERIFY_WITH_TIMEOUT(pleine(ligne(r)), Delai);
-        EXPECT_EQ(ligne(r), attendue);
-        EXPECT_FALSE(jeu().plateau().bienPlaces(r).visible) << "the player plays the row";
+        QTRY_VERIFY_WITH_TIMEOUT(!suggestion().empty(), Delai);
+        EXPECT_EQ(suggestion(), attendue);
+        EXPECT_EQ(ligne(r), std::string(attendue.size(), '.')) << "shown, not placed";
         EXPECT_EQ(messages().size(), 1u) << "the second press shows no box";
 
-        // The colour key of the peg under the cursor plays the row as it is.
-        const auto it = std::find(Initiales.begin(), Initiales.end(),
-                                  attendue[std::size_t(colonneCurseur() - 1)]);
-        tapeCouleurs({int(it - Initiales.begin())});
+        // The third press places it, and the row, full, is scored at once.
+        tape(ToucheIndice);
         ASSERT_TRUE(jeu().plateau().bienPlaces(r).visible);
+        EXPECT_EQ(ligne(r), attendue);
     }
     const int gagnante = r - 1;
     ASSERT_TRUE(jeu().PartieFinie);
@@ -109,31 +118,64 @@ TEST_F(IndiceFenetre, TheFirstStepAloneLeavesTheRecordToBeWon) {
     EXPECT_EQ(jeu().records.ScoreNormal, "120");
 }
 
-TEST_F(IndiceFenetre, TheSecondPressKeepsThePegsThePlayerPutAndFillsTheRest) {
+TEST_F(IndiceFenetre, TheSuggestionIsDrawnOnlyInEmptyHolesNamedForScreenReadersThenPlacedAround) {
     tapeScript("3>>6");
     ASSERT_EQ(ligne(1), "V..N.");
+    const QImage avant = fenetre->grab().toImage();
     tape(ToucheIndice);
     tape(ToucheIndice);
-    QTRY_VERIFY_WITH_TIMEOUT(pleine(ligne(1)), Delai);
+    QTRY_VERIFY_WITH_TIMEOUT(!suggestion().empty(), Delai);
     const std::string solveur = rangeeDuSolveur();
+    ASSERT_EQ(suggestion(), solveur);
+    EXPECT_EQ(ligne(1), "V..N.") << "nothing placed";
+    EXPECT_TRUE(jeu().aidee());
+
+    // Drawn in the empty holes only: the placed pegs and the rest of the window are unchanged.
+    const QImage apres = fenetre->grab().toImage();
+    for (int c = 1; c <= 5; ++c) {
+        const QRect trou = rectTrou(1, c);
+        bool change = false;
+        for (int y = trou.top(); y <= trou.bottom() && !change; ++y)
+            for (int x = trou.left(); x <= trou.right() && !change; ++x)
+                change = apres.pixel(x, y) != avant.pixel(x, y);
+        EXPECT_EQ(change, c == 2 || c == 3 || c == 5) << "hole " << c;
+        // The hole keeps its grey centre ring: a suggestion never fills it like a peg.
+        const QColor centre = apres.pixelColor(trou.center());
+        EXPECT_EQ(centre,
+                  c == 2 || c == 3 || c == 5
+                      ? fromBgr(Palette[std::size_t(std::find(Initiales.begin(), Initiales.end(),
+                                                              solveur[std::size_t(c - 1)]) -
+                                                    Initiales.begin())])
+                      : avant.pixelColor(trou.center()));
+        const QColor bord = apres.pixelColor(trou.left() + 4, trou.center().y());
+        if (c == 2 || c == 3 || c == 5) {
+            EXPECT_EQ(bord, avant.pixelColor(trou.left() + 4, trou.center().y()))
+                << "between the small disc and the ring, the hole stays grey";
+        }
+    }
+
+    // A screen reader hears the suggestion and finds it on the empty holes.
+    const std::map<char, std::string> noms{{'B', "blanc"}, {'J', "jaune"},       {'V', "vert"},
+                                           {'R', "rouge"}, {'M', "bleu marine"}, {'N', "noir"}};
+    std::string dit = "Suggestion pour la rang\xc3\xa9"
+                      "e 1 : ";
+    for (std::size_t k = 0; k < solveur.size(); ++k)
+        dit += (k ? ", " : "") + noms.at(solveur[k]);
+    dit += ". Un indice de plus la pose dans les trous vides.";
+    EXPECT_EQ(fenetre->annonces().derniere().toStdString(), dit);
+    EXPECT_EQ(ctrl("Shape12")->accessibleName().toStdString(), "Rang\xc3\xa9"
+                                                               "e 1, trou 2 : vide, suggestion : " +
+                                                                   noms.at(solveur[1]));
+    EXPECT_EQ(ctrl("Shape11")->accessibleName().toStdString(), "Rang\xc3\xa9"
+                                                               "e 1, trou 1 : vert");
+
+    // The third press places it around the player's pegs and scores the row.
+    tape(ToucheIndice);
     std::string attendue = solveur;
     attendue[0] = 'V';
     attendue[3] = 'N';
     EXPECT_EQ(ligne(1), attendue);
-    EXPECT_FALSE(jeu().plateau().bienPlaces(1).visible);
-    EXPECT_TRUE(jeu().propositionPlacee());
-
-    // A screen reader is told the row as it now stands, and how to play it.
-    const std::map<char, std::string> noms{{'B', "blanc"}, {'J', "jaune"},       {'V', "vert"},
-                                           {'R', "rouge"}, {'M', "bleu marine"}, {'N', "noir"}};
-    std::string dit = "Proposition pos\xc3\xa9"
-                      "e en rang\xc3\xa9"
-                      "e 1 : ";
-    for (std::size_t k = 0; k < attendue.size(); ++k)
-        dit += (k ? ", " : "") + noms.at(attendue[k]);
-    dit += ". Tapez une couleur sur la rang\xc3\xa9"
-           "e pour la faire juger.";
-    EXPECT_EQ(fenetre->annonces().derniere().toStdString(), dit);
+    EXPECT_TRUE(jeu().plateau().bienPlaces(1).visible);
 }
 
 TEST_F(IndiceFenetre, AProposalThatArrivesAfterItsRowOrGameIsGoneIsDropped) {
@@ -158,7 +200,8 @@ TEST_F(IndiceFenetre, AProposalThatArrivesAfterItsRowOrGameIsGoneIsDropped) {
         ASSERT_EQ(rendues.count(), 1);
         EXPECT_FALSE(rendues.at(0).at(0).toBool());
         EXPECT_EQ(etat(jeu().plateau()), etatApres) << "the late proposal changed the board";
-        EXPECT_FALSE(jeu().propositionPlacee());
+        EXPECT_FALSE(jeu().aidee());
+        EXPECT_TRUE(suggestion().empty());
     }
 }
 

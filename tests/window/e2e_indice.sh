@@ -31,14 +31,14 @@ couleur_a() { # x y (window coordinates) on the last screenshot
         grep -v '^#' | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr 'a-f' 'A-F'
 }
 rangee_suggeree() { # row: every hole of the five shows a palette colour at its centre and the
-    # empty hole's grey 7 pixels left of it, on one screenshot
+    # empty hole's grey 8 pixels left of it (between the small disc and the dashed ring)
     ecran
     local c x y
     for c in 1 2 3 4 5; do
         x="$(trou_x "$1" "$c")"
         y="$(trou_y "$1" "$c")"
         [ -n "$(chiffre "$(couleur_a "$x" "$y")")" ] || return 1
-        [ "$(couleur_a $((x - 7)) "$y")" = "#C0C0C0" ] || return 1
+        [ "$(couleur_a $((x - 8)) "$y")" = "#C0C0C0" ] || return 1
     done
 }
 

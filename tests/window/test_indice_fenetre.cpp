@@ -147,9 +147,9 @@ TEST_F(IndiceFenetre, TheSuggestionIsDrawnOnlyInEmptyHolesNamedForScreenReadersT
                                                               solveur[std::size_t(c - 1)]) -
                                                     Initiales.begin())])
                       : avant.pixelColor(trou.center()));
-        const QColor bord = apres.pixelColor(trou.left() + 4, trou.center().y());
+        const QColor bord = apres.pixelColor(trou.left() + 3, trou.center().y());
         if (c == 2 || c == 3 || c == 5) {
-            EXPECT_EQ(bord, avant.pixelColor(trou.left() + 4, trou.center().y()))
+            EXPECT_EQ(bord, avant.pixelColor(trou.left() + 3, trou.center().y()))
                 << "between the small disc and the ring, the hole stays grey";
         }
     }

@@ -1,5 +1,7 @@
 #include "DessinAnalyse.h"
 
+#include <QApplication>
+
 #include "DessinAides.h"
 #include "DessinFormes.h"
 #include "Initiales.h"
@@ -154,6 +156,22 @@ void dessineLigneAnalysee(QPainter& p, const QRect& r, const ColonnesAnalyse& co
               auPire(*ligne.solveur));
     }
     p.restore();
+}
+
+QStyleOptionViewItem DelegueLigneDessinee::dessineFond(QPainter* p,
+                                                       const QStyleOptionViewItem& option,
+                                                       const QModelIndex& index) const {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    o.text.clear();
+    const QWidget* vue = option.widget;
+    (vue ? vue->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, vue);
+    return o;
+}
+
+QColor DelegueLigneDessinee::encre(const QStyleOptionViewItem& o) {
+    const bool choisie = o.state & QStyle::State_Selected;
+    return o.palette.color(choisie ? QPalette::HighlightedText : QPalette::Text);
 }
 
 } // namespace tavrel

@@ -9,11 +9,26 @@
 #include <QColor>
 #include <QRect>
 #include <QSize>
+#include <QStyledItemDelegate>
 
 class QFontMetrics;
 class QPainter;
 
 namespace tavrel {
+
+// The lines of a list drawn by hand ("Analyse de la partie", "L'ordinateur cherche"): the style's
+// own background and selection first, then what the line shows.
+class DelegueLigneDessinee : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    // Draws the line's background (selection, focus) without its text; gives the option the
+    // style used, and the ink a line's text takes on it.
+    QStyleOptionViewItem dessineFond(QPainter* p, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const;
+    static QColor encre(const QStyleOptionViewItem& o);
+};
 
 // A peg takes the board's hole (22 × 25), with a few pixels between two.
 inline constexpr QSize TaillePionAnalyse{22, 25};

@@ -18,34 +18,23 @@ namespace {
 
 constexpr int LigneDuCode = -1; // the item's row index for the code's line
 
-QColor encreDe(const QStyleOptionViewItem& o) {
-    const bool choisie = o.state & QStyle::State_Selected;
-    return o.palette.color(choisie ? QPalette::HighlightedText : QPalette::Text);
-}
-
 // Draws each line of the list over the style's own background and selection.
-class DelegueAnalyse : public QStyledItemDelegate {
+class DelegueAnalyse : public DelegueLigneDessinee {
 public:
     DelegueAnalyse(const DialogueAnalyse& dialogue, QObject* parent)
-        : QStyledItemDelegate(parent), dialogue_(dialogue) {}
+        : DelegueLigneDessinee(parent), dialogue_(dialogue) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        o.text.clear();
-        const QWidget* vue = option.widget;
-        (vue ? vue->style() : QApplication::style())
-            ->drawControl(QStyle::CE_ItemViewItem, &o, p, vue);
+        const QStyleOptionViewItem o = dessineFond(p, option, index);
         const AnalyseDePartie& a = dialogue_.analyse();
         const int i = index.data(Qt::UserRole).toInt();
         if (i == LigneDuCode && a.code)
             dessineCodeAnalyse(*p, option.rect, dialogue_.colonnes(), *a.code, dialogue_.lettres(),
-                               encreDe(o));
+                               encre(o));
         else if (i >= 0 && std::size_t(i) < a.lignes.size())
             dessineLigneAnalysee(*p, option.rect, dialogue_.colonnes(), i + 1,
-                                 a.lignes[std::size_t(i)], a.finie, dialogue_.lettres(),
-                                 encreDe(o));
+                                 a.lignes[std::size_t(i)], a.finie, dialogue_.lettres(), encre(o));
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {

@@ -96,19 +96,14 @@ constexpr int RoleRangee = Qt::UserRole;       // the row's number, from 1
 constexpr int RoleProposee = Qt::UserRole + 1; // it waits for its answer
 
 // Draws each line of the list over the style's own background and selection.
-class DelegueOrdinateur : public QStyledItemDelegate {
+class DelegueOrdinateur : public DelegueLigneDessinee {
 public:
     DelegueOrdinateur(const DialogueOrdinateur& dialogue, QObject* parent)
-        : QStyledItemDelegate(parent), dialogue_(dialogue) {}
+        : DelegueLigneDessinee(parent), dialogue_(dialogue) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        o.text.clear();
-        const QWidget* vue = option.widget;
-        (vue ? vue->style() : QApplication::style())
-            ->drawControl(QStyle::CE_ItemViewItem, &o, p, vue);
+        const QStyleOptionViewItem o = dessineFond(p, option, index);
 
         const Decodeur& d = dialogue_.decodeur();
         const int numero = index.data(RoleRangee).toInt();
@@ -119,8 +114,7 @@ public:
         const Combinaison& rangee = proposee ? *d.proposition() : d.essais()[k].rangee;
         const auto col = places(option.rect, dialogue_.colonnes());
         p->save();
-        const bool choisie = o.state & QStyle::State_Selected;
-        p->setPen(o.palette.color(choisie ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(encre(o));
         const QRect& r = option.rect;
         texte(*p, r, col[0].x, col[0].largeur, QString::number(numero), col[0].alignement);
         const int y = r.top() + (r.height() - TaillePionAnalyse.height()) / 2;

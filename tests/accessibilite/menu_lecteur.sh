@@ -8,16 +8,16 @@ jeu="$(realpath "$1")"
 ici="$(cd "$(dirname "$0")" && pwd)"
 
 manque() { echo "SKIP: $1 missing (scripts/install-deps.sh e2e)"; exit 77; }
-for outil in Xvfb xdotool dbus-daemon dbus-send; do
+for outil in Xvfb xdotool dbus-daemon; do
     command -v "$outil" >/dev/null || manque "$outil"
 done
-[ -x /usr/libexec/at-spi-bus-launcher ] || manque at-spi2-core
-# Debian's Python, which has the AT-SPI bindings, whatever python3 comes first in PATH.
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || manque python3-pyatspi
 
 # Everything started here is stopped however the script ends (scripts/lib/cleanup.sh).
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$ici/../../scripts/lib/xvfb.sh"
+# shellcheck source=../../scripts/lib/atspi.sh
+. "$ici/../../scripts/lib/atspi.sh"
+atspi_requis
 
 work="$(mktemp -d)"
 on_exit "rm -rf '$work'"
@@ -28,12 +28,7 @@ xvfb_start 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" \
     XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 
-start_tied lanceur /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
-bus_pret() {
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-wait_for 10 bus_pret || { echo "FAIL: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 1; }
+atspi_demarre "$work/bus.log"
 
 # The game reads and writes TAVREL.INI beside its executable: a scratch copy with no game kept
 # and the options left to their defaults.

@@ -14,16 +14,17 @@ ici="$(cd "$(dirname "$0")" && pwd)"
 for outil in Xvfb xdotool dbus-daemon import; do
     command -v "$outil" >/dev/null || { echo "SKIP: $outil missing"; exit 77; }
 done
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core missing"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi missing"; exit 77; }
 
 # shellcheck source=../../tools/jeu_xvfb.sh
 . "$ici/../../tools/jeu_xvfb.sh"
+# shellcheck source=../../scripts/lib/atspi.sh
+. "$ici/../../scripts/lib/atspi.sh"
+atspi_requis
 dossier_de_travail
 copie_jeu "$jeu"
 session_bus_start
 demarre_xvfb "$work"
-start_tied lanceur /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1
+atspi_demarre
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 lance_jeu "$work/tavrel"
 xdotool windowfocus --sync "$fenetre"

@@ -13,6 +13,7 @@
 
 #include <QCursor>
 #include <QDialog>
+#include <QMenu>
 
 #include <deque>
 #include <iostream>
@@ -51,6 +52,11 @@ protected:
         // Any modal box but the faked ones is a fault: note it and close it so the run goes on.
         garde.setInterval(20);
         QObject::connect(&garde, &QTimer::timeout, [this] {
+            // A right click on the window's background opens its menu: closed unused.
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menu->close();
+                return;
+            }
             QWidget* w = QApplication::activeModalWidget();
             if (!w)
                 return;

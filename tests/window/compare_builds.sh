@@ -142,7 +142,7 @@ session_images() {
 
     cp "$jeu" "$work/tavrel"
     printf '%b' "$RECORDS" >"$work/TAVREL.INI"
-    LD_PRELOAD="$TAVREL_GRAINE_SO" lance_jeu "$work/tavrel" || exit 1
+    jeu_preload="$TAVREL_GRAINE_SO" lance_jeu "$work/tavrel" || exit 1
     principale="$fenetre" # set by lance_jeu
     loin
 

@@ -36,7 +36,7 @@ graine_fixe() {
 lance_jeu_fixe() {
     local avant=0
     [ ! -e "$TAVREL_GRAINE_JOURNAL" ] || avant="$(wc -l <"$TAVREL_GRAINE_JOURNAL")"
-    LD_PRELOAD="$graine_preload" lance_jeu "$1" || return 1
+    jeu_preload="$graine_preload" lance_jeu "$1" || return 1
     [ "$(wc -l <"$TAVREL_GRAINE_JOURNAL" 2>/dev/null || echo 0)" -gt "$avant" ] ||
         { echo "FAIL: the game did not draw the fixed seed"; return 1; }
 }

@@ -94,7 +94,8 @@ void SauveEtReprendPartie(benchmark::State& etat) {
                 throw std::runtime_error("cannot save the game set aside");
             if (!jeu.setPartieGardee(partie.charge()))
                 throw std::runtime_error("the game saved does not read back");
-            jeu.BtNouvelleClick(); // nothing placed yet: the kept game stays
+            // The game in progress is set aside; taking it back drops the new one, still empty.
+            jeu.BtNouvelleClick();
             if (!jeu.ReprendPartie())
                 throw std::runtime_error("nothing to take back");
             // The first thousand rounds fill the allocator's caches; growth is measured after.

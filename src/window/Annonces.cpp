@@ -1,28 +1,16 @@
 #include "Annonces.h"
 
 #include "Couleurs.h"
-#include "Niveaux.h"
 #include "NomsAccessibles.h"
+#include "NomsOrdinateur.h"
 
 #include <QStringList>
 
 namespace tavrel {
 
-namespace {
-
-QString nomNiveau(std::string_view niveau) {
-    if (niveau == Facile)
-        return QStringLiteral("facile");
-    if (niveau == Normal)
-        return QStringLiteral("normal");
-    return QStringLiteral("difficile");
-}
-
-} // namespace
-
 QString annonceNouvellePartie(std::string_view niveau, int longueurCode) {
     return QStringLiteral("Nouvelle partie, niveau %1 : code de %2 couleurs.")
-        .arg(nomNiveau(niveau))
+        .arg(nomNiveau(niveau).toLower())
         .arg(longueurCode);
 }
 
@@ -38,7 +26,7 @@ QString annonceSuggestion(int ligne, const Combinaison& rangee) {
 
 QString annoncePartieReprise(std::string_view niveau, int longueurCode, int ligne) {
     return QStringLiteral("Partie reprise, niveau %1 : code de %2 couleurs, rangée %3.")
-        .arg(nomNiveau(niveau))
+        .arg(nomNiveau(niveau).toLower())
         .arg(longueurCode)
         .arg(ligne);
 }

@@ -1,5 +1,6 @@
 #include "MenuTavrel.h"
 
+#include "NomsOrdinateur.h"
 #include "TouchesJeu.h"
 
 #include <QAction>
@@ -39,11 +40,8 @@ QAction* option(QMenu& menu, const QString& texte, bool cochee,
 
 } // namespace
 
-QString descriptionPartieGardee(const QString& niveau, int ligne) {
-    const QString nom = niveau == QLatin1String("FACILE")   ? QStringLiteral("facile")
-                        : niveau == QLatin1String("NORMAL") ? QStringLiteral("normal")
-                                                            : QStringLiteral("difficile");
-    return QStringLiteral("niveau %1, rangée %2").arg(nom).arg(ligne);
+QString descriptionPartieGardee(std::string_view niveau, int ligne) {
+    return QStringLiteral("niveau %1, rangée %2").arg(nomNiveau(niveau).toLower()).arg(ligne);
 }
 
 void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& c) {

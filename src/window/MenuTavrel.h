@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 class QMenu;
 class QWidget;
@@ -34,7 +35,7 @@ inline const QKeySequence ToucheReprendre{Qt::CTRL | Qt::Key_Z};
 inline const QKeySequence ToucheMenu{Qt::SHIFT | Qt::Key_F10};
 
 // How the menu names a game set aside: its level and open row.
-QString descriptionPartieGardee(const QString& niveau, int ligne);
+QString descriptionPartieGardee(std::string_view niveau, int ligne);
 
 // Fills `menu` (empty) with the entries, in the order of the window's buttons and keys. Each
 // entry shows its key; the level played is checked, "Reprendre la partie" greyed when no game is

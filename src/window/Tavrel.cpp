@@ -113,8 +113,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     raccourci(ToucheMenu, [this] {
         if (souris_->enCours())
             return;
-        const QWidget* focus = focusWidget() ? focusWidget() : this;
-        montreMenu(focus->mapToGlobal(QPoint(0, focus->height())), true);
+        montreMenu(std::nullopt);
     });
 
     FormCreate();
@@ -391,12 +390,11 @@ void TTavrel::setSon(bool son) {
         services_.son(son);
 }
 
-void TTavrel::montreMenu(QPoint global, bool auClavier) {
+void TTavrel::montreMenu(std::optional<QPoint> global) {
     EtatMenu etat;
     etat.niveau = QString::fromStdString(jeu_.Niveau);
     if (const auto& gardee = jeu_.partieGardee())
-        etat.partieGardee =
-            descriptionPartieGardee(QString::fromStdString(gardee->niveau), gardee->ligneOuverte());
+        etat.partieGardee = descriptionPartieGardee(gardee->niveau, gardee->ligneOuverte());
     etat.lettres = options_.lettres;
     etat.son = options_.son;
     CommandesMenu commandes;
@@ -416,9 +414,12 @@ void TTavrel::montreMenu(QPoint global, bool auClavier) {
     commandes.son = [this](bool actif) { setSon(actif); };
     QMenu menu(this);
     remplitMenu(menu, etat, commandes);
-    if (auClavier)
+    if (!global) {
+        const QWidget* focus = focusWidget() ? focusWidget() : this;
+        global = focus->mapToGlobal(QPoint(0, focus->height()));
         QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().value(0)); });
-    menu.exec(global);
+    }
+    menu.exec(*global);
 }
 
 void TTavrel::contextMenuEvent(QContextMenuEvent* e) {
@@ -431,10 +432,8 @@ void TTavrel::contextMenuEvent(QContextMenuEvent* e) {
             qobject_cast<const PionPalette*>(childAt(e->pos())))
             return;
     }
-    const bool auClavier = e->reason() != QContextMenuEvent::Mouse;
-    const QWidget* focus = focusWidget() ? focusWidget() : this;
-    montreMenu(auClavier ? focus->mapToGlobal(QPoint(0, focus->height())) : e->globalPos(),
-               auClavier);
+    montreMenu(e->reason() == QContextMenuEvent::Mouse ? std::optional(e->globalPos())
+                                                       : std::nullopt);
     e->accept();
 }
 

@@ -97,9 +97,10 @@ public:
     // The spoken cues: on or off, the choice kept for later runs.
     bool son() const { return options_.son; }
     void setSon(bool son);
-    // The menu of every command, at a point of the screen; it returns once it is closed. Opened
-    // from the keyboard, its first entry is selected, so a screen reader names it at once.
-    void montreMenu(QPoint global, bool auClavier = false);
+    // The menu of every command, at a point of the screen; it returns once it is closed. Without
+    // a point it is opened from the keyboard: under the focused control, its first entry
+    // selected, so a screen reader names it at once.
+    void montreMenu(std::optional<QPoint> global);
 
 signals:
     void premiereImage(); // the window's first frame has been painted

@@ -20,6 +20,10 @@ void afficheMessage(const QString& texte) {
     affiche(QMessageBox::NoIcon, texte);
 }
 
+void afficheAvis(const QString& texte) {
+    affiche(QMessageBox::Warning, texte);
+}
+
 void afficheErreur(const QString& texte) {
     affiche(QMessageBox::Critical, texte + QLatin1Char('.'));
 }

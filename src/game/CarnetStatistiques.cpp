@@ -48,8 +48,15 @@ void CarnetStatistiques::Reinitialise(std::string_view niveau) {
         Commence(compte_[i]);
 }
 
+ComptesStatistiques CarnetStatistiques::aAjouter() const {
+    ComptesStatistiques tout{};
+    for (const auto& [numero, compte] : preleves_)
+        tout = Suivi(tout, compte);
+    return Suivi(tout, compte_);
+}
+
 Statistiques CarnetStatistiques::totaux() const {
-    return Ajoute(fichier_, compte_);
+    return Ajoute(fichier_, aAjouter());
 }
 
 void CarnetStatistiques::charge(const Statistiques& fichier) {
@@ -61,16 +68,28 @@ void CarnetStatistiques::charge(const Statistiques& fichier) {
 }
 
 Statistiques CarnetStatistiques::aEcrire(const Statistiques& fichierActuel) const {
-    return Ajoute(fichierActuel, compte_);
+    return Ajoute(fichierActuel, aAjouter());
 }
 
 void CarnetStatistiques::ecrites(const Statistiques& ecrit) {
     fichier_ = ecrit;
     compte_ = {};
+    preleves_.clear();
 }
 
 bool CarnetStatistiques::aCompte() const {
-    return compte_ != ComptesStatistiques{};
+    return aAjouter() != ComptesStatistiques{};
+}
+
+ComptesStatistiques CarnetStatistiques::preleve(std::uint64_t numero) {
+    const ComptesStatistiques compte = std::exchange(compte_, ComptesStatistiques{});
+    preleves_.emplace_back(numero, compte);
+    return compte;
+}
+
+void CarnetStatistiques::ecritesJusqua(std::uint64_t numero, const Statistiques& ecrit) {
+    fichier_ = ecrit;
+    std::erase_if(preleves_, [numero](const auto& p) { return p.first <= numero; });
 }
 
 } // namespace tavrel

@@ -6,7 +6,10 @@
 #include "EvenementsPartie.h"
 #include "Statistiques.h"
 
+#include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tavrel {
 
@@ -51,6 +54,16 @@ public:
     // Whether this run has anything to add to the file.
     bool aCompte() const;
 
+    // Saves made in the background: `preleve` hands what was counted since the last handover to
+    // the save numbered `numero` (numbers grow) and starts counting from zero; the figures shown
+    // still include it. `ecritesJusqua` says the file now holds `ecrit`, every save up to
+    // `numero` included. A save that fails keeps what it was handed for the next one: nothing
+    // is said here.
+    ComptesStatistiques preleve(std::uint64_t numero);
+    // What is not in the file yet: what was handed over and not written, then counted since.
+    ComptesStatistiques aAjouter() const;
+    void ecritesJusqua(std::uint64_t numero, const Statistiques& ecrit);
+
 private:
     struct PartieEnCours {
         std::size_t niveau = 0;
@@ -60,6 +73,7 @@ private:
 
     Statistiques fichier_{};
     ComptesStatistiques compte_{};
+    std::vector<std::pair<std::uint64_t, ComptesStatistiques>> preleves_;
     std::optional<PartieEnCours> enCours_;
 };
 

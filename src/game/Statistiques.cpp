@@ -96,6 +96,37 @@ StatsNiveau Ajoute(const StatsNiveau& fichier, const CompteNiveau& run) {
     return s;
 }
 
+CompteNiveau Suivi(const CompteNiveau& avant, const CompteNiveau& apres) {
+    if (apres.remiseAZero)
+        return apres;
+    const StatsNiveau& a = avant.stats;
+    const StatsNiveau& b = apres.stats;
+    CompteNiveau c;
+    c.remiseAZero = avant.remiseAZero;
+    c.interrompue = avant.interrompue || apres.interrompue;
+    c.stats.commencees = somme(a.commencees, b.commencees);
+    c.stats.perdues = somme(a.perdues, b.perdues);
+    c.stats.abandonnees = somme(a.abandonnees, b.abandonnees);
+    for (std::size_t i = 0; i < NbLignesStat; ++i)
+        c.stats.victoires[i] = somme(a.victoires[i], b.victoires[i]);
+    // Until its first loss or abandon, every win of the first count opens the streak of both.
+    c.serieInitiale =
+        avant.interrompue ? avant.serieInitiale : somme(avant.serieInitiale, apres.serieInitiale);
+    c.stats.serieCourante =
+        apres.interrompue ? b.serieCourante : somme(a.serieCourante, b.serieCourante);
+    c.stats.meilleureSerie =
+        std::max({a.meilleureSerie, b.meilleureSerie, somme(a.serieCourante, apres.serieInitiale),
+                  c.stats.serieCourante});
+    return c;
+}
+
+ComptesStatistiques Suivi(const ComptesStatistiques& avant, const ComptesStatistiques& apres) {
+    ComptesStatistiques c;
+    for (std::size_t i = 0; i < NbNiveaux; ++i)
+        c[i] = Suivi(avant[i], apres[i]);
+    return c;
+}
+
 Statistiques Ajoute(const Statistiques& fichier, const ComptesStatistiques& run) {
     Statistiques s;
     for (std::size_t i = 0; i < NbNiveaux; ++i)

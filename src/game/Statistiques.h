@@ -65,9 +65,14 @@ void Abandonne(CompteNiveau& c);
 // first wins. A reset level starts from zero instead of the file's figures.
 StatsNiveau Ajoute(const StatsNiveau& fichier, const CompteNiveau& run);
 
+// What `avant` counted followed by what `apres` counted, as one count: adding it to a file's
+// figures gives what adding the two in turn gives. A reset in `apres` drops `avant`.
+CompteNiveau Suivi(const CompteNiveau& avant, const CompteNiveau& apres);
+
 using Statistiques = std::array<StatsNiveau, NbNiveaux>;
 using ComptesStatistiques = std::array<CompteNiveau, NbNiveaux>;
 
 Statistiques Ajoute(const Statistiques& fichier, const ComptesStatistiques& run);
+ComptesStatistiques Suivi(const ComptesStatistiques& avant, const ComptesStatistiques& apres);
 
 } // namespace tavrel

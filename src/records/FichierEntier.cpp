@@ -1,22 +1,52 @@
 #include "FichierEntier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavrel {
 
 namespace {
 
-// Another copy of the game saves within milliseconds; past this, save without the lock.
-constexpr int AttenteVerrouMs = 2000;
-
-// The lock file that keeps two savers of `chemin` from interleaving their read and write.
-QString cheminVerrou(const QString& chemin) {
-    return chemin + QStringLiteral(".lock");
+bool syncDossier(const QString& dossier) {
+    const int fd =
+        ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool fait = ::fsync(fd) == 0;
+    ::close(fd);
+    return fait;
 }
 
 } // namespace
+
+Cible cibleDe(const QString& chemin) {
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat lien {};
+    if (::lstat(nom.constData(), &lien) != 0)
+        return {Cible::Genre::Fichier, chemin}; // nothing there yet
+    if (S_ISREG(lien.st_mode))
+        return {Cible::Genre::Fichier, chemin};
+    if (!S_ISLNK(lien.st_mode))
+        return {Cible::Genre::PasUnFichier, chemin};
+    // A link: its target is written only when it is a regular file the player owns, so that a
+    // link to a system file or to someone else's is never replaced by a records file.
+    const QString cible = QFileInfo(chemin).canonicalFilePath();
+    struct stat vise {};
+    if (cible.isEmpty() || ::stat(QFile::encodeName(cible).constData(), &vise) != 0 ||
+        !S_ISREG(vise.st_mode) || vise.st_uid != ::geteuid())
+        return {Cible::Genre::LienRefuse,
+                cible.isEmpty() ? QFileInfo(chemin).symLinkTarget() : cible};
+    return {Cible::Genre::Lien, cible};
+}
 
 std::optional<QByteArray> litOctets(const QString& chemin) {
     QFile fichier(chemin);
@@ -26,6 +56,10 @@ std::optional<QByteArray> litOctets(const QString& chemin) {
 }
 
 bool remplaceOctets(const QString& chemin, const QByteArray& contenu) {
+    const QString dossier = QFileInfo(chemin).absolutePath();
+    // The player's data folder may not be there yet, or may have been removed during the run.
+    if (!QFileInfo::exists(dossier) && !QDir().mkpath(dossier))
+        return false;
     // Moving a new file over the old one only needs the folder to be writable: a file that may
     // not be written must refuse the save all the same.
     if (QFileInfo::exists(chemin)) {
@@ -37,19 +71,56 @@ bool remplaceOctets(const QString& chemin, const QByteArray& contenu) {
     // only fails in the flush at commit time, which QSaveFile does not always notice, and an
     // empty file would then replace the old one.
     QSaveFile nouveau(chemin);
+    nouveau.setDirectWriteFallback(false);
     if (!nouveau.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         nouveau.write(contenu) != contenu.size() || !nouveau.flush() ||
-        nouveau.error() != QFileDevice::NoError) {
+        nouveau.error() != QFileDevice::NoError || ::fsync(nouveau.handle()) != 0) {
         nouveau.cancelWriting();
         return false;
     }
-    return nouveau.commit();
+    if (!nouveau.commit())
+        return false;
+    // The rename is only on disk once the folder is: without this a power cut may bring the
+    // old file back.
+    syncDossier(dossier);
+    return true;
 }
 
-SauvegardeSousVerrou::SauvegardeSousVerrou(const QString& chemin)
-    : chemin_(chemin), verrou_(cheminVerrou(chemin)) {
-    verrou_.tryLock(AttenteVerrouMs);
-    actuel_ = litOctets(chemin_);
+void retireTemporairesOrphelins(const QString& chemin) {
+    const QFileInfo info(chemin);
+    static const QRegularExpression temporaire(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QDir dossier = info.absoluteDir();
+    const QString prefixe = info.fileName();
+    for (const QFileInfo& f :
+         dossier.entryInfoList({prefixe + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
+        if (f.isSymLink() || f.ownerId() != ::geteuid() ||
+            !temporaire.match(f.fileName().mid(prefixe.size())).hasMatch())
+            continue;
+        QFile::remove(f.absoluteFilePath());
+    }
+}
+
+std::optional<QString> metDeCoteTropGros(const QString& chemin) {
+    const QString base = chemin + QStringLiteral(".trop-gros");
+    for (int n = 1; n < 1000; ++n) {
+        const QString nom = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (QFileInfo::exists(nom) || QFileInfo(nom).isSymLink())
+            continue;
+        // A hard link, then the old name removed: never over another file, even one made in
+        // between.
+        if (::link(QFile::encodeName(chemin).constData(), QFile::encodeName(nom).constData()) !=
+            0) {
+            if (errno == EEXIST)
+                continue;
+            // A file system without hard links: a rename, which Qt makes refuse an existing name.
+            return QFile::rename(chemin, nom) ? std::optional(nom) : std::nullopt;
+        }
+        if (!QFile::remove(chemin))
+            return std::nullopt;
+        syncDossier(QFileInfo(chemin).absolutePath());
+        return nom;
+    }
+    return std::nullopt;
 }
 
 } // namespace tavrel

@@ -1,38 +1,47 @@
 #pragma once
-// A small file read and written as a whole: the records file and the options share it, and
-// neither may leave it half written.
+// The records file on disk, read and written as a whole: where a save may write (a link is
+// followed only to the player's own regular file), its bytes, and its replacement in one step
+// that a power cut cannot tear.
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QString>
 
 #include <optional>
 
 namespace tavrel {
 
+// Past this size a file is not a records file (a few kilobytes at most): it is not read.
+inline constexpr qint64 TailleMaxFichier = 1 << 20;
+
+// Where a save of `chemin` writes.
+struct Cible {
+    enum class Genre {
+        Fichier,     // `chemin` itself: a regular file, or nothing yet
+        Lien,        // a link to a regular file of the player's: its target is written
+        LienRefuse,  // a link to anything else (a folder, another's file, nothing): never written
+        PasUnFichier // a folder or a device where the file should be
+    };
+    Genre genre = Genre::Fichier;
+    QString chemin; // the file that is read and written (the link's target for a link)
+    bool ecrivable() const { return genre == Genre::Fichier || genre == Genre::Lien; }
+};
+Cible cibleDe(const QString& chemin);
+
 // The file's bytes, none if there is no file; nothing if it is there but cannot be read.
 std::optional<QByteArray> litOctets(const QString& chemin);
 
-// Replaces the file with `contenu` in one step: on failure (false) the file is exactly as it
-// was. A file that may not be written refuses, even where its folder is writable.
+// Replaces the file with `contenu` in one step (a temporary file beside it, synced, renamed
+// over it, then the folder synced, so that a power cut right after keeps the new file): on
+// failure (false) the file is exactly as it was. A file that may not be written refuses, even
+// where its folder is writable. The folder is made first if it is missing.
 bool remplaceOctets(const QString& chemin, const QByteArray& contenu);
 
-// A save that reads the file and writes it back whole. It holds the file's lock from the
-// reading to the writing, so that no other copy writes in between; where the lock cannot be
-// had within a little while (another copy saves within milliseconds) it goes on without.
-class SauvegardeSousVerrou {
-public:
-    explicit SauvegardeSousVerrou(const QString& chemin);
+// The temporary files of saves killed before they were done ("TAVREL.INI.XXXXXX" beside
+// `chemin`, the player's own): removed. Only under the file's lock, where no save is on.
+void retireTemporairesOrphelins(const QString& chemin);
 
-    // The bytes found under the lock, as litOctets gives them: nothing where the file is there
-    // but cannot be read, and writing over it would lose what it holds.
-    const std::optional<QByteArray>& actuel() const { return actuel_; }
-    bool remplace(const QByteArray& contenu) const { return remplaceOctets(chemin_, contenu); }
-
-private:
-    QString chemin_;
-    QLockFile verrou_;
-    std::optional<QByteArray> actuel_;
-};
+// Moves a file too big to be a records file aside, under a name that says so, never over
+// another file; the name it now has, nothing if it could not be moved.
+std::optional<QString> metDeCoteTropGros(const QString& chemin);
 
 } // namespace tavrel

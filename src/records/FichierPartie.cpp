@@ -1,7 +1,6 @@
 #include "FichierPartie.h"
 
-#include "FichierEntier.h"
-#include "Jeu.h"
+#include "Enregistrement.h"
 #include "Niveaux.h"
 #include "ProfilIni.h"
 
@@ -155,15 +154,15 @@ std::optional<bool> litBooleen(const std::optional<std::string>& v) {
 
 } // namespace
 
-void ecritPartie(ProfilIni& profil, const PartieGardee& partie) {
+void ecritPartie(ProfilIni& profil, const PartieGardee& partie, const char* section) {
     const Valeurs v = valeursDe(partie);
     for (const auto& [cle, valeur] : v.cles)
-        profil.ecrit(SectionPartie, cle.c_str(), valeur);
-    profil.ecrit(SectionPartie, "Controle", controle(v.textes()));
+        profil.ecrit(section, cle.c_str(), valeur);
+    profil.ecrit(section, "Controle", controle(v.textes()));
 }
 
-std::optional<PartieGardee> litPartie(const ProfilIni& profil) {
-    const auto lit = [&](const std::string& cle) { return profil.lit(SectionPartie, cle.c_str()); };
+std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* section) {
+    const auto lit = [&](const std::string& cle) { return profil.lit(section, cle.c_str()); };
     if (lit("Version") != Version)
         return std::nullopt;
     PartieGardee p;
@@ -216,42 +215,22 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil) {
 FichierPartie::FichierPartie(QString chemin) : chemin_(std::move(chemin)) {}
 
 std::optional<PartieGardee> FichierPartie::charge() const {
-    const auto octets = litOctets(chemin_);
-    if (!octets)
+    const auto parties = lit(chemin_, AttenteVerrou, false).parties;
+    if (parties.empty())
         return std::nullopt;
-    return litPartie(ProfilIni(*octets));
+    return parties.front().partie;
 }
 
 bool FichierPartie::sauve(const std::optional<PartieGardee>& partie) const {
-    // The same lock as a records save: neither may write back what the other just replaced.
-    const SauvegardeSousVerrou fichier(chemin_);
-    if (!fichier.actuel())
-        return false;
-    ProfilIni profil(*fichier.actuel());
-    profil.efface(SectionPartie);
+    // The file keeps this one game: whatever game it held is replaced.
+    Demande d;
+    d.partieConnue = true;
     if (partie)
-        ecritPartie(profil, *partie);
-    const QByteArray octets = profil.octets();
-    // Nothing to keep and nothing kept: no file is made for it.
-    if (octets == *fichier.actuel())
-        return true;
-    return fichier.remplace(octets);
-}
-
-GardeDeLaPartie::GardeDeLaPartie(Jeu& jeu, QString chemin)
-    : jeu_(jeu), fichier_(std::move(chemin)) {}
-
-void GardeDeLaPartie::reprendDuFichier() {
-    jeu_.setPartieGardee(fichier_.charge());
-}
-
-bool GardeDeLaPartie::enPartant() {
-    return fichier_.sauve(jeu_.partieAGarderEnPartant());
-}
-
-bool GardeDeLaPartie::sauve() {
-    auto partie = jeu_.partieEnCours();
-    return fichier_.sauve(partie ? partie : jeu_.partieGardee());
+        d.parties.push_back(*partie);
+    for (const PartieDeCopie& p : lit(chemin_, AttenteVerrou, false).parties)
+        d.reprises.push_back(p.copie);
+    std::optional<Records> charges;
+    return reussie(enregistre(chemin_, d, charges, IdentiteCopie{}).issue);
 }
 
 } // namespace tavrel

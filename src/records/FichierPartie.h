@@ -1,7 +1,7 @@
 #pragma once
 // The game set aside, kept in TAVREL.INI between runs in a section of its own, "PARTIE", beside
-// the records and the options: written after every scored row and when the program ends, read
-// at start-up for "Reprendre la partie".
+// the records and the options: written at every change of the game, read at start-up for
+// "Reprendre la partie" (see ContenuTavrel.h for the games of several copies).
 //
 //   [PARTIE]
 //   Version=1
@@ -34,43 +34,19 @@ public:
     // another version or not a game the rules could have left in progress. Never fails.
     std::optional<PartieGardee> charge() const;
 
-    // Rewrites the section "PARTIE" with `partie`, or removes it when there is none, and touches
-    // nothing else of the file. The file is replaced as a whole under the records' lock; false
-    // (and the file unchanged) when it cannot be.
+    // Makes `partie` the one game the file keeps, or keeps none, and touches nothing else of the
+    // file. The file is replaced as a whole under its lock; false (and the file unchanged) when
+    // it cannot be.
     bool sauve(const std::optional<PartieGardee>& partie) const;
 
 private:
     QString chemin_;
 };
 
-class Jeu;
-
-// Keeps a game's state in the file as it goes: the game worth resuming is written after every
-// scored row (once the rules have said whether the game goes on) and when the program ends. A
-// save that fails is left for the next one: the game goes on meanwhile.
-class GardeDeLaPartie : public EvenementsPartie {
-public:
-    GardeDeLaPartie(Jeu& jeu, QString chemin);
-
-    // At start-up: the game the file kept becomes the game set aside.
-    void reprendDuFichier();
-    // The program ends: the game in progress, else the one set aside, is written.
-    bool enPartant();
-
-    void ligneOuverte(int) override { sauve(); }
-    void partieGagnee(int, int, const Combinaison&) override { sauve(); }
-    void partiePerdue(const Combinaison&) override { sauve(); }
-
-private:
-    bool sauve();
-
-    Jeu& jeu_;
-    FichierPartie fichier_;
-};
-
 // The section's values, and back (exposed for the tests and the fuzzer).
 class ProfilIni;
-void ecritPartie(ProfilIni& profil, const PartieGardee& partie);
-std::optional<PartieGardee> litPartie(const ProfilIni& profil);
+void ecritPartie(ProfilIni& profil, const PartieGardee& partie,
+                 const char* section = SectionPartie);
+std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* section = SectionPartie);
 
 } // namespace tavrel

@@ -1,11 +1,7 @@
 #include "FichierRecords.h"
 
-#include "FichierEntier.h"
-#include "FusionRecords.h"
-#include "NiveauxRecords.h"
-#include "ProfilIni.h"
-#include "SectionStatistiques.h"
-#include "ValeurIni.h"
+#include "CarnetStatistiques.h"
+#include "Enregistrement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,26 +14,10 @@ namespace {
 
 constexpr auto NomFichier = "TAVREL.INI";
 
-std::string lue(const ProfilIni& profil, const char* section, const char* cle) {
-    const auto brut = profil.lit(section, cle);
-    return brut ? valeurLue(*brut) : std::string(PasDeRecord);
-}
-
-Records litRecords(const ProfilIni& profil) {
-    Records r;
-    for (const NiveauRecord& niveau : NiveauxRecords) {
-        r.*niveau.score = lue(profil, niveau.section, CleScore);
-        r.*niveau.champion = lue(profil, niveau.section, CleChampion);
-    }
-    return r;
-}
-
-Records enUneLigne(Records r) {
-    for (const NiveauRecord& niveau : NiveauxRecords) {
-        r.*niveau.score = valeurEnUneLigne(r.*niveau.score);
-        r.*niveau.champion = valeurEnUneLigne(r.*niveau.champion);
-    }
-    return r;
+// A copy that saves no game: its identity is never written.
+const IdentiteCopie& sansPartie() {
+    static const IdentiteCopie copie{};
+    return copie;
 }
 
 } // namespace
@@ -51,9 +31,7 @@ QString ErreurEcriture::chemin() const {
 }
 
 FichierRecords::FichierRecords()
-    : FichierRecords(cheminParDefaut(QCoreApplication::applicationDirPath())) {
-    creeDossier_ = QFileInfo(chemin_).dir() != QDir(QCoreApplication::applicationDirPath());
-}
+    : FichierRecords(cheminParDefaut(QCoreApplication::applicationDirPath())) {}
 
 QString FichierRecords::cheminParDefaut(const QString& dossierProgramme) {
     if (QFileInfo(dossierProgramme).isWritable())
@@ -70,45 +48,26 @@ QString FichierRecords::chemin() const {
 }
 
 void FichierRecords::Charge_Records(Records& r) {
-    const ProfilIni profil(litOctets(chemin_).value_or(QByteArray()));
-    r = litRecords(profil);
+    const Bilan fichier = lit(chemin_, AttenteVerrou, false);
+    r = fichier.records;
     charge_ = r;
     if (statistiques_)
-        statistiques_->charge(litStatistiques(profil));
+        statistiques_->charge(fichier.statistiques);
 }
 
 void FichierRecords::Sauve_Records(Records& r) {
-    // The player's data folder may not be there yet; if it cannot be made, the save fails below.
-    if (creeDossier_)
-        QDir().mkpath(QFileInfo(chemin_).absolutePath());
-
-    // Keeps a second copy from saving between this one's reading and writing; where no lock
-    // can be taken the save goes on, and fails on its own if the folder is not writable.
-    const SauvegardeSousVerrou sauvegarde(chemin_);
-    if (!sauvegarde.actuel())
-        throw ErreurEcriture(chemin_);
-    ProfilIni profil(*sauvegarde.actuel());
-    const Records memoire = enUneLigne(r);
-    // A file that has gone since the load (deleted, or its folder moved away and back) holds no
-    // other copy's records: what this run holds is all there is to keep.
-    const Records fichier = QFileInfo::exists(chemin_) ? litRecords(profil) : memoire;
-    const Records aEcrire = fusionne(charge_, memoire, fichier);
-    const auto statistiques =
-        statistiques_
-            ? std::optional(ajouteStatistiques(profil, *statistiques_, QFileInfo::exists(chemin_)))
-            : std::nullopt;
-    for (const NiveauRecord& niveau : NiveauxRecords)
-        profil.efface(niveau.section);
-    for (const NiveauRecord& niveau : NiveauxRecords) {
-        profil.ecrit(niveau.section, CleScore, valeurEcrite(aEcrire.*niveau.score));
-        profil.ecrit(niveau.section, CleChampion, valeurEcrite(aEcrire.*niveau.champion));
+    Demande d;
+    d.records = r;
+    if (statistiques_) {
+        d.statistiques = statistiques_->aAjouter();
+        d.totaux = statistiques_->totaux();
     }
-    if (!sauvegarde.remplace(profil.octets()))
+    const Bilan bilan = enregistre(chemin_, d, charge_, sansPartie());
+    if (!reussie(bilan.issue))
         throw ErreurEcriture(chemin_);
-    r = aEcrire;
-    charge_ = aEcrire;
+    r = bilan.records;
     if (statistiques_)
-        statistiques_->ecrites(*statistiques);
+        statistiques_->ecrites(bilan.statistiques);
 }
 
 void FichierRecords::joint(CarnetStatistiques* carnet) {

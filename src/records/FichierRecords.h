@@ -33,7 +33,7 @@ public:
 
     // TAVREL.INI in the program's folder when that folder can be written (a build, an install
     // in the player's own folders); else in the player's data folder,
-    // $XDG_DATA_HOME/tavrel/TAVREL.INI (~/.local/share/tavrel), made at the first save.
+    // $XDG_DATA_HOME/tavrel/TAVREL.INI (~/.local/share/tavrel), made by the first save.
     static QString cheminParDefaut(const QString& dossierProgramme);
 
     QString chemin() const; // absolute path of the file
@@ -53,7 +53,6 @@ public:
 
 private:
     QString chemin_;
-    bool creeDossier_ = false; // the file is in the player's data folder, made when needed
     std::optional<Records> charge_;
     CarnetStatistiques* statistiques_ = nullptr;
 };

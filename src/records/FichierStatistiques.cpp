@@ -1,29 +1,24 @@
 #include "FichierStatistiques.h"
 
-#include "FichierEntier.h"
-#include "ProfilIni.h"
-#include "SectionStatistiques.h"
-
-#include <QFileInfo>
+#include "Enregistrement.h"
 
 namespace tavrel {
 
 FichierStatistiques::FichierStatistiques(QString chemin) : chemin_(std::move(chemin)) {}
 
 void FichierStatistiques::charge(CarnetStatistiques& carnet) const {
-    carnet.charge(litStatistiques(ProfilIni(litOctets(chemin_).value_or(QByteArray()))));
+    carnet.charge(lit(chemin_, AttenteVerrou, false).statistiques);
 }
 
 bool FichierStatistiques::sauve(CarnetStatistiques& carnet) const {
-    // The records' lock: no other copy may write between this reading and writing.
-    const SauvegardeSousVerrou fichier(chemin_);
-    if (!fichier.actuel())
+    Demande d;
+    d.statistiques = carnet.aAjouter();
+    d.totaux = carnet.totaux();
+    std::optional<Records> charges;
+    const Bilan bilan = enregistre(chemin_, d, charges, IdentiteCopie{});
+    if (!reussie(bilan.issue))
         return false;
-    ProfilIni profil(*fichier.actuel());
-    const Statistiques ecrit = ajouteStatistiques(profil, carnet, QFileInfo::exists(chemin_));
-    if (!fichier.remplace(profil.octets()))
-        return false;
-    carnet.ecrites(ecrit);
+    carnet.ecrites(bilan.statistiques);
     return true;
 }
 

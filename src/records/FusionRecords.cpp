@@ -23,7 +23,8 @@ bool fichierPlusHaut(const std::string& scoreFichier, const std::string& scoreMe
     if (!fichier)
         return false;
     const auto memoire = entier(scoreMemoire);
-    return !memoire || *fichier > *memoire;
+    // At the same score the record already there stays: a record needs strictly more points.
+    return !memoire || *fichier >= *memoire;
 }
 
 } // namespace
@@ -37,6 +38,17 @@ Records fusionne(const std::optional<Records>& charge, const Records& memoire,
         const bool prendFichier =
             !battuIci || fichierPlusHaut(fichier.*niveau.score, memoire.*niveau.score);
         if (prendFichier) {
+            resultat.*niveau.score = fichier.*niveau.score;
+            resultat.*niveau.champion = fichier.*niveau.champion;
+        }
+    }
+    return resultat;
+}
+
+Records tenants(const Records& memoire, const Records& fichier) {
+    Records resultat = memoire;
+    for (const NiveauRecord& niveau : NiveauxRecords) {
+        if (fichierPlusHaut(fichier.*niveau.score, memoire.*niveau.score)) {
             resultat.*niveau.score = fichier.*niveau.score;
             resultat.*niveau.champion = fichier.*niveau.champion;
         }

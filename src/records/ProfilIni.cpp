@@ -54,6 +54,16 @@ std::optional<std::string> ProfilIni::lit(const char* section, const char* cle) 
     return std::string(valeur);
 }
 
+std::vector<std::string> ProfilIni::sections() const {
+    CSimpleIniA::TNamesDepend noms;
+    d_->ini.GetAllSections(noms);
+    noms.sort(CSimpleIniA::Entry::LoadOrder());
+    std::vector<std::string> liste;
+    for (const auto& nom : noms)
+        liste.emplace_back(nom.pItem);
+    return liste;
+}
+
 void ProfilIni::efface(const char* section) {
     d_->ini.Delete(section, nullptr);
 }
@@ -61,6 +71,16 @@ void ProfilIni::efface(const char* section) {
 void ProfilIni::ecrit(const char* section, const char* cle, const std::string& valeur) {
     if (d_->ini.SetValue(section, cle, valeur.c_str(), nullptr, false) < 0)
         throw std::bad_alloc();
+}
+
+void ProfilIni::remplace(const char* section, const char* cle, const std::string& valeur) {
+    if (d_->ini.GetValue(section, cle, nullptr) == nullptr) {
+        ecrit(section, cle, valeur);
+        return;
+    }
+    // The first value is the one read: it takes the new text, the others go.
+    d_->ini.Delete(section, cle, false);
+    ecrit(section, cle, valeur);
 }
 
 QByteArray ProfilIni::octets() const {

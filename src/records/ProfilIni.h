@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavrel {
 
@@ -25,12 +26,19 @@ public:
     // is missing.
     std::optional<std::string> lit(const char* section, const char* cle) const;
 
+    // The names of the sections, in file order, as they are written.
+    std::vector<std::string> sections() const;
+
     // Removes a section and all its keys.
     void efface(const char* section);
 
     // Adds the key at the end of its section, the section at the end of the profile if new.
     // `valeur` is written as given and must hold no line break.
     void ecrit(const char* section, const char* cle, const std::string& valeur);
+
+    // Sets the key to `valeur`, in place of every value it had; a new key goes at the end of its
+    // section.
+    void remplace(const char* section, const char* cle, const std::string& valeur);
 
     // The whole profile as UTF-8 text, without byte-order mark.
     QByteArray octets() const;

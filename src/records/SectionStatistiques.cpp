@@ -78,4 +78,12 @@ Statistiques ajouteStatistiques(ProfilIni& profil, const CarnetStatistiques& car
     return s;
 }
 
+Statistiques ajouteStatistiques(ProfilIni& profil, const ComptesStatistiques& compte,
+                                const Statistiques& totaux, bool fichierExiste) {
+    const Statistiques s = fichierExiste ? Ajoute(litStatistiques(profil), compte) : totaux;
+    if (contientStatistiques(profil) || s != Statistiques{})
+        ecritStatistiques(profil, s);
+    return s;
+}
+
 } // namespace tavrel

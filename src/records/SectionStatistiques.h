@@ -29,5 +29,9 @@ void ecritStatistiques(ProfilIni& profil, const Statistiques& s);
 // to hand to `carnet.ecrites` once the file is written.
 Statistiques ajouteStatistiques(ProfilIni& profil, const CarnetStatistiques& carnet,
                                 bool fichierExiste);
+// The same with the run's counts and figures as values: `compte` what it counted since its last
+// save, `totaux` what it shows.
+Statistiques ajouteStatistiques(ProfilIni& profil, const ComptesStatistiques& compte,
+                                const Statistiques& totaux, bool fichierExiste);
 
 } // namespace tavrel

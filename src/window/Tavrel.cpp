@@ -8,19 +8,19 @@
 #include "DialogueOrdinateur.h"
 #include "DialogueStatistiques.h"
 #include "Disposition.h"
-#include "FichierPartie.h"
 #include "FichierRecords.h"
-#include "FichierStatistiques.h"
 #include "Fonts.h"
 #include "GlisseSouris.h"
 #include "GradBtn.h"
 #include "LecturePlateau.h"
 #include "MenuTavrel.h"
+#include "SauvegardeAuFil.h"
 #include "Souffleur.h"
 #include "Surcouche.h"
 #include "SystemColors.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -41,6 +41,9 @@ namespace tavrel {
 
 namespace {
 
+// How long leaving waits for the disk to take what is left to write.
+constexpr std::chrono::milliseconds AttenteEnPartant{10000};
+
 QIcon iconeTavrel() {
     QIcon icone;
     // The sizes a title bar and a task bar use, and the same at twice the density (32 to 128,
@@ -55,7 +58,7 @@ QIcon iconeTavrel() {
 TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       services_(std::move(services)), jeu_(services_.effets, services_.graine),
-      fichierOptions_(services_.fichier.chemin()), options_(fichierOptions_.charge()) {
+      gardien_(services_.fichier.chemin()), options_(gardien_.charge().options) {
     setObjectName(QStringLiteral("Tavrel"));
     setWindowTitle(QStringLiteral("Tavrel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -63,8 +66,6 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     QPalette couleurs = palette();
     couleurs.setColor(QPalette::Window, fromBgr(clMaroon));
     setPalette(couleurs);
-    // The statistics are read and written with the records.
-    services_.fichier.joint(&carnet_);
 
     // Bottom first: the board, then the buttons above it.
     vue_ = std::make_unique<VuePlateau>(*this, jeu_.plateau());
@@ -85,13 +86,14 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
                                                static_cast<ActionsClavier&>(*this));
     connect(clavier_.get(), &ClavierTavrel::curseurChange, this, &TTavrel::redessineAides);
     souffleur_ = std::make_unique<Souffleur>(jeu_);
-    garde_ = std::make_unique<GardeDeLaPartie>(jeu_, services_.fichier.chemin());
+    sauvegarde_ = std::make_unique<SauvegardeAuFil>(jeu_, carnet_, gardien_);
+    connect(&gardien_, &GardienTavrel::avis, this, &TTavrel::montreAvis);
     // Who follows the game: the statistics, the keyboard cursor, the screen reader, the file
-    // that keeps the game to resume.
+    // (once the statistics have counted).
     jeu_.ecoute(carnet_);
     jeu_.ecoute(*clavier_);
     jeu_.ecoute(*annonces_);
-    jeu_.ecoute(*garde_);
+    jeu_.ecoute(*sauvegarde_);
     jeu_.ecoute(static_cast<EvenementsPartie&>(*this));
     redessineAides();
     if (services_.son)
@@ -131,11 +133,10 @@ TTavrel::~TTavrel() {
     // The game outlives none of our controls: stop it reaching them while they go.
     jeu_.plateau().setObservateur({});
     jeu_.nEcoutePlus(static_cast<EvenementsPartie&>(*this));
-    jeu_.nEcoutePlus(*garde_);
+    jeu_.nEcoutePlus(*sauvegarde_);
     jeu_.nEcoutePlus(*annonces_);
     jeu_.nEcoutePlus(*clavier_);
     jeu_.nEcoutePlus(carnet_);
-    services_.fichier.joint(nullptr);
     delete surcouche_.data();
 }
 
@@ -205,12 +206,9 @@ void TTavrel::FormActivate() {
     if (activee_)
         return;
     activee_ = true;
-    protege([this] {
-        services_.fichier.Charge_Records(jeu_.records);
-        recordsCharges_ = true;
-    });
-    // The game an earlier run left is offered by "Reprendre la partie"; the start is as always.
-    garde_->reprendDuFichier();
+    // The records, the statistics and the games earlier runs left, offered by "Reprendre la
+    // partie"; the start is as always.
+    sauvegarde_->charge();
     services_.effets.joueSon("BONJOUR", false);
     BtNormalClick();
     jeu_.Affiche_Score();
@@ -251,7 +249,7 @@ void TTavrel::montreStatistiques() {
     boite.setObjectName(QStringLiteral("Statistiques"));
     boite.montreNiveau(IndexNiveau(jeu_.Niveau));
     connect(&boite, &DialogueStatistiques::niveauReinitialise, this,
-            [this] { sauveStatistiques(); });
+            [this] { sauvegarde_->sauve(); });
     boite.exec();
 }
 
@@ -272,29 +270,31 @@ void TTavrel::montreOrdinateur() {
     boite.exec();
 }
 
-bool TTavrel::sauveStatistiques() {
-    // A folder that cannot be written keeps the figures for the next save.
-    return FichierStatistiques(services_.fichier.chemin()).sauve(carnet_);
-}
-
-bool TTavrel::sauveRecords(bool montreErreur) {
-    // Records never loaded are not written over the file's.
-    if (!recordsCharges_)
-        return true;
-    try {
-        services_.fichier.Sauve_Records(jeu_.records);
-        return true;
-    } catch (const std::exception& e) {
-        if (montreErreur)
-            afficheErreur(QString::fromUtf8(e.what()));
-        return false;
-    }
-}
-
 bool TTavrel::sauveEnPartant(bool montreErreur) {
-    // A folder that cannot be written loses the game to resume, never the records' error box.
-    garde_->enPartant();
-    return sauveRecords(montreErreur);
+    // Records never loaded are not written over the file's; the rest is written all the same.
+    if (sauvegarde_->enPartant(AttenteEnPartant) || !sauvegarde_->recordsCharges())
+        return true;
+    if (montreErreur)
+        afficheErreur(QString::fromUtf8(ErreurEcriture(services_.fichier.chemin()).what()));
+    return false;
+}
+
+void TTavrel::montreAvis(const QString& texte) {
+    avis_.append(texte);
+    if (avis_.size() > 1)
+        return; // already waiting for its moment
+    const auto montre = [this](const auto& suite) -> void {
+        // Never over a drag, a row being scored or another box: it waits until they are done.
+        if (quitte_ || avis_.isEmpty())
+            return;
+        if (souris_->enCours() || QApplication::activeModalWidget() || !isVisible()) {
+            QTimer::singleShot(200, this, [suite] { suite(suite); });
+            return;
+        }
+        while (!avis_.isEmpty())
+            afficheAvis(avis_.takeFirst());
+    };
+    QTimer::singleShot(0, this, [montre] { montre(montre); });
 }
 
 bool TTavrel::Quitter() {
@@ -343,7 +343,6 @@ bool TTavrel::glisseEnCours() const {
 }
 
 void TTavrel::ShapeDragDrop(int ligne, int colonne, int indexPalette) {
-    // Counted now, written with the records: the file is written when the player leaves.
     protege([&] { jeu_.Depose(ligne, colonne, indexPalette); });
 }
 
@@ -378,14 +377,13 @@ void TTavrel::basculeLettres() {
 
 void TTavrel::setLettres(bool lettres) {
     options_.lettres = lettres;
-    // A folder that cannot be written keeps the choice for this run only.
-    fichierOptions_.sauve(options_);
+    sauvegarde_->optionChangee(CleLettres, lettres);
     redessineAides();
 }
 
 void TTavrel::setSon(bool son) {
     options_.son = son;
-    fichierOptions_.sauve(options_);
+    sauvegarde_->optionChangee(CleSon, son);
     if (services_.son)
         services_.son(son);
 }

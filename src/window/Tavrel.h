@@ -5,6 +5,7 @@
 
 #include "CarnetStatistiques.h"
 #include "ClavierTavrel.h"
+#include "GardienTavrel.h"
 #include "Jeu.h"
 #include "OptionsJeu.h"
 #include "VuePlateau.h"
@@ -23,8 +24,8 @@ class Aide;
 class Annonces;
 class ColorButton;
 class FichierRecords;
-class GardeDeLaPartie;
 class GlisseSouris;
+class SauvegardeAuFil;
 class Souffleur;
 class Surcouche;
 
@@ -77,6 +78,9 @@ public:
     // The desktop session ends (its data is asked for, or the application quits): the records
     // are saved, or the error shown when boxes are allowed, and the program ends either way.
     void finDeSession(bool boitesPermises);
+
+    // The keeper of the records file: every change is saved at once, in the background.
+    GardienTavrel& gardien() { return gardien_; }
 
     // The hole handlers, one per kind for all 72 holes.
     void ShapeDragDrop(int ligne, int colonne, int indexPalette);
@@ -131,17 +135,18 @@ private:
     void partieReprise(std::string_view niveau, int longueurCode, int ligne) override;
 
     bool Quitter();                               // true once the records are saved
-    bool sauveRecords(bool montreErreur);         // false when the file cannot be written
-    bool sauveEnPartant(bool montreErreur);       // the game to resume, then the records
+    bool sauveEnPartant(bool montreErreur);       // the game to resume, the records, the rest
     void termine(bool montreErreur);              // leaves like Quitter, or ends after the error
     void protege(const std::function<void()>& f); // shows any escaping error in the error box
-    bool sauveStatistiques();                     // on their own, between records saves
+    void montreAvis(const QString& texte);        // once no drag and no box is on the way
 
     ServicesTavrel services_;
     Jeu jeu_;
     CarnetStatistiques carnet_;
-    FichierOptions fichierOptions_;
+    GardienTavrel gardien_;
+    std::unique_ptr<SauvegardeAuFil> sauvegarde_;
     Options options_;
+    QStringList avis_; // what the player must be told of the file, waiting for its moment
     Aide* aide_ = nullptr;
     QDialog* apropos_ = nullptr;
 
@@ -152,10 +157,8 @@ private:
     std::unique_ptr<Annonces> annonces_;
     std::unique_ptr<ClavierTavrel> clavier_;
     std::unique_ptr<Souffleur> souffleur_;
-    std::unique_ptr<GardeDeLaPartie> garde_;
     QPointer<Surcouche> surcouche_; // made at the first aid drawn, a child of the window
     bool activee_ = false;
-    bool recordsCharges_ = false;
     bool quitte_ = false;
     bool peinte_ = false;
 };

@@ -1,11 +1,11 @@
 // Saves the records again and again until it is killed: tavrel_outil_sauve_en_boucle <file>.
-// Each round writes a champion of a new name and length on every level (at the top score, which
-// a later save may always write again), so that a save cut short would show as a file whose
-// records do not belong together.
+// Each round writes a champion of a new name and length on every level, with one point more than
+// the file held (a record needs strictly more points), so that a save cut short would show as a
+// file whose records do not belong together.
 #include "FichierRecords.h"
 
+#include <charconv>
 #include <iostream>
-#include <random>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -17,9 +17,11 @@ int main(int argc, char** argv) {
     tavrel::Records r;
     fichier.Charge_Records(r);
     bool pret = false;
-    // Every process starts at a round of its own, so each one changes the file.
-    for (unsigned tour = std::random_device{}() % 100000;; ++tour) {
-        const std::string score = "120";
+    // Every process goes on above the file's score, so each one changes the file.
+    unsigned depart = 0;
+    std::from_chars(r.ScoreFacile.data(), r.ScoreFacile.data() + r.ScoreFacile.size(), depart);
+    for (unsigned tour = depart + 1;; ++tour) {
+        const std::string score = std::to_string(tour);
         const std::string champion(1 + tour % 16, char('A' + tour % 26));
         // The same pair on every level: a file mixing two rounds is a torn save.
         r = {score, score, score, champion, champion, champion};

@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                       records("100", "ANA", E, E, E, E)},
         CasDeuxCopies{"SameLevelSecondHigher", "", facile("60", "ANA"), facile("100", "BOB"),
                       records("100", "BOB", E, E, E, E)},
-        CasDeuxCopies{"SameLevelEqualScoresLastSaved", "", difficile("60", "ANA"),
-                      difficile("60", "BOB"), records(E, E, E, E, "60", "BOB")},
+        // A record needs strictly more points: the champion saved first stays.
+        CasDeuxCopies{"SameLevelEqualScoresFirstSavedStays", "", difficile("60", "ANA"),
+                      difficile("60", "BOB"), records(E, E, E, E, "60", "ANA")},
         CasDeuxCopies{"OnlyTheFirstBeatsARecord", "[HARD]\nScore=20\nChampion=OLD\n",
                       difficile("30", "ANA"), std::nullopt, records(E, E, E, E, "30", "ANA")},
         CasDeuxCopies{"OnlyTheLastBeatsARecord", "[HARD]\nScore=20\nChampion=OLD\n", std::nullopt,
@@ -103,7 +104,8 @@ TEST_F(SansChargement, AFileRemovedSinceTheLoadIsWrittenAgainFromMemory) {
     EXPECT_EQ(charge(), records("100", "OLD", "60", "NEW", "30", "DUR"));
 }
 
-// Which pair a beaten record gives way to: only a strictly higher decimal score in the file.
+// Which pair a beaten record gives way to: the same or a higher decimal score in the file, set
+// there first by another copy (a record needs strictly more points to replace it).
 struct CasScore {
     std::string fichier, memoire;
     bool fichierGagne;
@@ -111,7 +113,7 @@ struct CasScore {
 
 class ScoreDuFichier : public ::testing::TestWithParam<CasScore> {};
 
-TEST_P(ScoreDuFichier, WinsOnlyWhenStrictlyHigher) {
+TEST_P(ScoreDuFichier, WinsWhenAtLeastAsHigh) {
     const CasScore& cas = GetParam();
     const Records charge = records("10", "CHARGE", E, E, E, E);
     const Records memoire = records(cas.memoire, "MEMOIRE", E, E, E, E);
@@ -123,8 +125,8 @@ TEST_P(ScoreDuFichier, WinsOnlyWhenStrictlyHigher) {
 
 INSTANTIATE_TEST_SUITE_P(Comparaisons, ScoreDuFichier,
                          ::testing::Values(CasScore{"120", "90", true},
-                                           CasScore{"90", "120", false},
-                                           CasScore{"90", "90", false}, CasScore{"100", "90", true},
+                                           CasScore{"90", "120", false}, CasScore{"90", "90", true},
+                                           CasScore{"100", "90", true},
                                            CasScore{"0100", "90", true}, CasScore{"9", "90", false},
                                            CasScore{"abc", "20", false},
                                            CasScore{"ERROR", "20", false},

@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasChargement{"LongValueCutAtCharactersNotBytes",
                       "[HARD]\nChampion=" + repete("É", 1500) + "\n",
                       avec(&Records::ChampionDifficile, repete("É", 1023))},
-        CasChargement{"OneMegabyteValue", "[FACILE]\nChampion=" + std::string(1 << 20, 'Z'),
+        CasChargement{"NearlyOneMegabyteValue",
+                      "[FACILE]\nChampion=" + std::string((1 << 20) - 100, 'Z'),
                       avec(&Records::ChampionFacile, std::string(1023, 'Z'))}),
     [](const auto& info) { return std::string(info.param.nom); });
 

@@ -55,14 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"sound off, names in another case", "[Options]\nson = 0\n", false, false}),
     [](const auto& info) { return "cas" + std::to_string(info.index); });
 
-TEST_F(OptionsTest, aSaveRewritesItsOwnSectionAndKeepsEveryOtherOne) {
+TEST_F(OptionsTest, aSaveRewritesItsOwnKeysAndKeepsEveryOtherOne) {
     ecrit("[AUTRE]\nCle=valeur\n[FACILE]\nScore=20\nChampion=AL\n[OPTIONS]\nLettres=0\n"
           "Ancienne=x\n[HARD]\nScore=90\nChampion=BO\n");
     ASSERT_TRUE(sauveOptions(true));
     const QByteArray apres = contenu();
     EXPECT_EQ(entreesDe(apres, "AUTRE"), (std::vector<Entree>{{"AUTRE", "Cle", "valeur"}}));
-    EXPECT_EQ(entreesDe(apres, "OPTIONS"),
-              (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}, {"OPTIONS", "Son", "1"}}));
+    EXPECT_EQ(entreesDe(apres, "OPTIONS"), (std::vector<Entree>{{"OPTIONS", "Ancienne", "x"},
+                                                                {"OPTIONS", "Lettres", "1"},
+                                                                {"OPTIONS", "Son", "1"}}));
     EXPECT_EQ(charge(), records("20", "AL", "ERROR", "ERROR", "90", "BO"));
     EXPECT_TRUE(chargeOptions().lettres);
 

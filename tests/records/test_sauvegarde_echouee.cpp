@@ -117,26 +117,20 @@ TEST_F(SauvegardeEchouee, SucceedsAgainOnceTheFullDiskHasRoom) {
     EXPECT_EQ(charge(cheminSous()), records("20", "AL", "120", "ZED", "ERROR", "ERROR"));
 }
 
-TEST_F(SauvegardeEchouee, InAFolderThatHasGoneFailsThenSucceedsOnceItIsBack) {
+TEST_F(SauvegardeEchouee, InAFolderThatHasGoneMakesItAgainAndLeavesTheMovedFileAlone) {
     creeSous();
     ecritSous(Original);
     FichierRecords fichier(cheminSous());
     Records r = chargeEtBatNormal(fichier, "110", "ZOE");
-    const Records avant = r;
 
-    // The folder is moved away while the game runs (a removable disk, a renamed folder).
+    // The folder is moved away while the game runs (a renamed folder, a data folder removed):
+    // the save makes it again, with what this run holds.
     ASSERT_TRUE(QDir(dossier()).rename("sous", "ailleurs"));
-    EXPECT_THROW(fichier.Sauve_Records(r), ErreurEcriture);
-    EXPECT_EQ(r, avant);
-    EXPECT_FALSE(QFileInfo::exists(dossier() + "/sous"));
+    EXPECT_NO_THROW(fichier.Sauve_Records(r));
+    EXPECT_EQ(charge(cheminSous()), records("20", "AL", "110", "ZOE", "ERROR", "ERROR"));
     QFile ancien(dossier() + "/ailleurs/TAVREL.INI");
     ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
     EXPECT_EQ(ancien.readAll(), Original);
-    ancien.close();
-
-    ASSERT_TRUE(QDir(dossier()).rename("ailleurs", "sous"));
-    EXPECT_NO_THROW(fichier.Sauve_Records(r));
-    EXPECT_EQ(charge(cheminSous()), records("20", "AL", "110", "ZOE", "ERROR", "ERROR"));
 }
 
 // Root writes through permissions: these run the save as the user "nobody".

@@ -72,8 +72,7 @@ inline std::shared_ptr<BoiteVue> repondBoite() {
     return vue;
 }
 
-// The section names of a records file, in file order: as play goes only the game to resume is
-// written, records and statistics wait until the player leaves.
+// The section names of a records file, in file order.
 inline QStringList sectionsDe(const QString& chemin) {
     QFile f(chemin);
     QStringList sections;
@@ -94,6 +93,17 @@ inline QRect rectTrou(int r, int c) {
 
 class FenetreTest : public ::testing::Test {
 protected:
+    // A new window on the same file, as the program starting again: it reads the file once.
+    void recree() {
+        fenetre.reset();
+        fenetre = std::make_unique<TTavrel>(
+            ServicesTavrel{effets, *fichier, [this] { return graine++; }});
+    }
+    // Every change is saved at once, in the background: waits until the file holds it.
+    void enregistre() {
+        ASSERT_TRUE(fenetre->gardien().attend(std::chrono::seconds(10)).has_value());
+    }
+
     void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
         cheminRecords = dossier.filePath(QStringLiteral("TAVREL.INI"));

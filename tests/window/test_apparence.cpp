@@ -105,6 +105,8 @@ TEST_F(ApparenceTest, theMainWindowWithAChampionLooksAsItDid) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[NORMAL]\nScore=70\nChampion=ALICE\n");
     f.close();
+    // The file is read once, as the program starts.
+    recree();
     EXPECT_EQ(ecartAvecReference(premiereImage(), QStringLiteral("fenetre_champion")), "");
 }
 

@@ -39,6 +39,7 @@ class DemarrageTest : public FenetreTest {};
 
 TEST_F(DemarrageTest, theFirstActivationLoadsTheRecordsGreetsAndStartsANormalGameOnce) {
     ecrit(cheminRecords, "[NORMAL]\nScore=70\nChampion=ALPHA\n");
+    recree(); // the file is read once, as the program starts
     fenetre->show();
     QTRY_COMPARE(jeu().Niveau, std::string("NORMAL"));
     EXPECT_EQ(effets.journal, (std::vector<std::string>{"son:BONJOUR"}));

@@ -46,13 +46,14 @@ TEST(MenuTavrel, listsEveryCommandWithItsKeyAndTheGamesState) {
         {sansPartie,
          {"Nouvelle partie|", "Niveau Facile||[ ]", "Niveau Normal||[x]", "Niveau Difficile||[ ]",
           "Reprendre la partie|Ctrl+Z|grisé", "--", "Indice|F5", "Analyse de la partie|F4",
-          "Statistiques|F3", "L'ordinateur cherche|F6", "--", "Lettres sur les pions|F2|[ ]", "Son||[x]", "--", "Aide|F1",
-          "A propos de Tavrel|", "Quitter|"}},
+          "Statistiques|F3", "L'ordinateur cherche|F6", "--", "Lettres sur les pions|F2|[ ]",
+          "Son||[x]", "--", "Aide|F1", "A propos de Tavrel|", "Quitter|"}},
         {avecPartie,
          {"Nouvelle partie|", "Niveau Facile||[ ]", "Niveau Normal||[ ]", "Niveau Difficile||[x]",
           "Reprendre la partie (niveau facile, rangée 3)|Ctrl+Z", "--", "Indice|F5",
-          "Analyse de la partie|F4", "Statistiques|F3", "L'ordinateur cherche|F6", "--", "Lettres sur les pions|F2|[x]",
-          "Son||[ ]", "--", "Aide|F1", "A propos de Tavrel|", "Quitter|"}},
+          "Analyse de la partie|F4", "Statistiques|F3", "L'ordinateur cherche|F6", "--",
+          "Lettres sur les pions|F2|[x]", "Son||[ ]", "--", "Aide|F1", "A propos de Tavrel|",
+          "Quitter|"}},
     };
     for (const Cas& c : cas) {
         QMenu menu;
@@ -181,6 +182,7 @@ TEST_F(MenuFenetreTest, theNextRunOffersTheGameLeftAfterItsLastScoredRow) {
     joueLigne(1, {(c[0] + 1) % 6, c[1], c[2], c[3], c[4]});
     const QImage laissee = image();
     // No Quitter: the game is in the file since its row was scored.
+    enregistre();
     ASSERT_TRUE(FichierPartie(cheminRecords).charge().has_value());
 
     fenetre.reset();
@@ -205,6 +207,7 @@ TEST_F(MenuFenetreTest, theSoundOptionIsToldToTheCuesAndKeptForTheNextRun) {
 
     clicDroit(QPoint(300, 20), "Son");
     EXPECT_EQ(dit, (std::vector<bool>{true, false}));
+    enregistre();
     EXPECT_FALSE(FichierOptions(cheminRecords).charge().son);
     const auto vues = clicDroit(QPoint(300, 20));
     EXPECT_NE(std::find(vues.begin(), vues.end(), "Son||[ ]"), vues.end());

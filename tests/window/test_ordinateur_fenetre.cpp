@@ -66,7 +66,7 @@ TEST_F(OrdinateurFenetre, F6OpensTheSearchAndAWholeSearchLeavesTheGameAsItWas) {
     EXPECT_TRUE(vue) << "F6 opened nothing";
     EXPECT_EQ(etat(jeu().plateau()), avant);
     EXPECT_EQ(jeu().records, records);
-    EXPECT_TRUE(fenetre->statistiques().aEcrire({}) == statistiques);
+    EXPECT_TRUE(fenetre->statistiques().totaux() == statistiques);
     EXPECT_TRUE(effets.journal.empty()) << "no cue, no message";
 }
 

@@ -95,7 +95,12 @@ TEST_F(PartieTest, aWinInTheFirstRowPraisesTheNewChampionAndShowsTheRecord) {
     EXPECT_EQ(couleurPoints(110), QColor(255, 255, 255));
     EXPECT_EQ(caption("BP1"), "5");
     codeRevele(5);
-    EXPECT_FALSE(QFile::exists(cheminRecords)); // records reach the file only on Quitter
+    // The record is in the file at once, without Quitter.
+    enregistre();
+    Records lus;
+    FichierRecords(cheminRecords).Charge_Records(lus);
+    EXPECT_EQ(lus.ScoreNormal, "120");
+    EXPECT_EQ(lus.ChampionNormal, "ALPHA");
 }
 
 TEST_F(PartieTest, aWinInTheNinthRowAtDifficileSaysBravo) {
@@ -164,7 +169,8 @@ TEST_F(PartieTest, levelCommandsStartANewGameAtOnceWithTheirCoversAndWidths) {
         EXPECT_TRUE(ctrl("Shape21")->isHidden());
     }
     EXPECT_TRUE(effets.journal.empty()); // no cue, no message
-    EXPECT_EQ(sectionsDe(cheminRecords), QStringList{"PARTIE"});
+    enregistre();
+    EXPECT_TRUE(sectionsDe(cheminRecords).contains("PARTIE")) << "the game set aside is kept";
 }
 
 TEST_F(PartieTest, aStoredScoreThatIsNotANumberIsShownInTheErrorBoxAndTheGameGoesOn) {

@@ -82,7 +82,7 @@ TEST_F(StatistiquesFenetre, EveryKindOfGameIsCountedAndKeptAfterQuitAndRestart) 
     EXPECT_EQ(normal().serieCourante, 1u);
 }
 
-TEST_F(StatistiquesFenetre, GamesAreWrittenOnlyWhenThePlayerLeavesByClosingTheWindowToo) {
+TEST_F(StatistiquesFenetre, GamesAreWrittenAsTheyEndAndWhenThePlayerLeavesByClosingTheWindow) {
     demarre();
     gagneEnLigne(1);
     fenetre->BtNouvelleClick();
@@ -91,9 +91,14 @@ TEST_F(StatistiquesFenetre, GamesAreWrittenOnlyWhenThePlayerLeavesByClosingTheWi
     joueLigne(1, rien());
     fenetre->BtNouvelleClick(); // takes its place: the first one is abandoned for good
     perd();
-    // Like the records, the figures reach the file only when the player leaves; as play goes,
-    // only the game to resume is written.
-    EXPECT_EQ(sectionsDe(cheminRecords), QStringList{"PARTIE"});
+    // Each game's end is in the file at once, without leaving.
+    enregistre();
+    {
+        CarnetStatistiques carnet;
+        FichierStatistiques(cheminRecords).charge(carnet);
+        EXPECT_EQ(carnet.totaux()[IdxNormal].perdues, 1u);
+        EXPECT_EQ(carnet.totaux()[IdxNormal].abandonnees, 1u);
+    }
     fenetre->close(); // the window manager's close, as Alt+F4
     redemarre();
     const StatsNiveau s = normal();
@@ -157,16 +162,15 @@ TEST_F(StatistiquesClavier, F3OnAnyCommandButtonShowsTheFiguresOfTheLevelInPlay)
 }
 
 TEST_F(StatistiquesClavier, AResetFromTheDialogIsWrittenAtOnce) {
-    joueLigne(1, code()); // a won game, counted; nothing is written before the player leaves
+    joueLigne(1, code()); // a won game, counted and written at once
     ASSERT_EQ(Gagnees(fenetre->statistiques().totaux()[IdxNormal]), 1u);
-    ASSERT_FALSE(QFile::exists(cheminRecords));
 
     ouvreStatistiques([](DialogueStatistiques& boite) {
         boite.setConfirmation([](QWidget*, const QString& niveau) { return niveau == "Normal"; });
         boite.boutonReinitialiser()->click();
         EXPECT_EQ(boite.valeur("Gagnées"), "0");
     });
-    ASSERT_TRUE(QFile::exists(cheminRecords)); // no Quitter
+    enregistre(); // no Quitter
     CarnetStatistiques carnet;
     FichierStatistiques(cheminRecords).charge(carnet);
     EXPECT_EQ(carnet.totaux()[IdxNormal], StatsNiveau{});

@@ -1,0 +1,122 @@
+#include "SauvegardeAuFil.h"
+
+#include "FusionRecords.h"
+#include "OptionsJeu.h"
+
+#include <cstring>
+
+namespace tavrel {
+
+namespace {
+
+// How long the end of a game waits for the file before it decides the record on what it holds.
+constexpr std::chrono::milliseconds AttenteRelecture{500};
+
+} // namespace
+
+SauvegardeAuFil::SauvegardeAuFil(Jeu& jeu, CarnetStatistiques& carnet, GardienTavrel& gardien)
+    : jeu_(jeu), carnet_(carnet), gardien_(gardien) {
+    connect(&gardien_, &GardienTavrel::enregistree, this, &SauvegardeAuFil::enregistree);
+}
+
+void SauvegardeAuFil::charge() {
+    const Bilan& fichier = gardien_.charge();
+    jeu_.records = fichier.records;
+    carnet_.charge(fichier.statistiques);
+    recordsCharges_ = true;
+    // A game another copy plays now is that copy's: it is not offered here.
+    for (const PartieDeCopie& p : fichier.parties) {
+        if (!gardien_.copie().autreVivante(p.copie))
+            autres_.push_back(p);
+    }
+    prendsSuivante();
+}
+
+void SauvegardeAuFil::prendsSuivante() {
+    while (!jeu_.partieGardee() && !autres_.empty()) {
+        PartieDeCopie suivante = std::move(autres_.front());
+        autres_.pop_front();
+        if (jeu_.setPartieGardee(suivante.partie))
+            reprises_.push_back(suivante.copie);
+    }
+}
+
+std::vector<PartieGardee> SauvegardeAuFil::partiesEnJeu() const {
+    std::vector<PartieGardee> parties;
+    if (auto enCours = jeu_.partieEnCours())
+        parties.push_back(std::move(*enCours));
+    if (const auto& gardee = jeu_.partieGardee())
+        parties.push_back(*gardee);
+    return parties;
+}
+
+Demande SauvegardeAuFil::demande(std::vector<PartieGardee> parties) {
+    Demande d;
+    if (recordsCharges_)
+        d.records = jeu_.records;
+    d.totaux = carnet_.totaux();
+    d.lettres = std::exchange(lettres_, std::nullopt);
+    d.son = std::exchange(son_, std::nullopt);
+    d.partieConnue = true;
+    d.parties = std::move(parties);
+    d.reprises = reprises_;
+    return d;
+}
+
+void SauvegardeAuFil::sauve() {
+    Demande d = demande(partiesEnJeu());
+    // The number the save will have: what the statistics hand it is written with it.
+    d.statistiques = carnet_.preleve(gardien_.prochainNumero());
+    gardien_.enregistre(d);
+}
+
+void SauvegardeAuFil::optionChangee(const char* cle, bool valeur) {
+    (std::strcmp(cle, CleLettres) == 0 ? lettres_ : son_) = valeur;
+    sauve();
+}
+
+bool SauvegardeAuFil::enPartant(std::chrono::milliseconds attente) {
+    // Asked first: a game set aside that this leaves out is given up for good, and counted.
+    const auto partie = jeu_.partieAGarderEnPartant();
+    std::vector<PartieGardee> parties;
+    if (partie)
+        parties.push_back(*partie);
+    Demande d = demande(std::move(parties));
+    d.statistiques = carnet_.preleve(gardien_.prochainNumero());
+    gardien_.enregistre(d);
+    const auto issue = gardien_.attend(attente);
+    return issue && reussie(*issue);
+}
+
+void SauvegardeAuFil::partieGagnee(int, int, const Combinaison&) {
+    if (recordsCharges_) {
+        if (const auto fichier = gardien_.relitRecords(AttenteRelecture))
+            prendsRecords(*fichier);
+    }
+    sauve();
+}
+
+void SauvegardeAuFil::partieReprise(std::string_view, int, int) {
+    // The game set aside came back: the next one kept by an earlier run takes its place.
+    prendsSuivante();
+    sauve();
+}
+
+void SauvegardeAuFil::prendsRecords(const Records& fichier) {
+    const Records tenus = tenants(jeu_.records, fichier);
+    if (tenus == jeu_.records)
+        return;
+    jeu_.records = tenus;
+    if (!jeu_.Niveau.empty())
+        jeu_.Affiche_Score();
+}
+
+void SauvegardeAuFil::enregistree(std::uint64_t numero, const Bilan& bilan) {
+    if (!reussie(bilan.issue))
+        return;
+    carnet_.ecritesJusqua(numero, bilan.statistiques);
+    if (recordsCharges_)
+        prendsRecords(bilan.records);
+}
+
+} // namespace tavrel

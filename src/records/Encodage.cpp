@@ -25,7 +25,19 @@ QString decodeFichier(QByteArrayView octets) {
     QString texte = utf8.decode(octets);
     if (!utf8.hasError())
         return texte;
-    return depuisWindows1252(octets);
+    // Line by line: a name an older version wrote in Windows-1252 does not make the UTF-8 names
+    // around it be read as Windows-1252 too.
+    texte.clear();
+    texte.reserve(octets.size());
+    while (!octets.isEmpty()) {
+        const qsizetype fin = octets.indexOf('\n');
+        const QByteArrayView ligne = fin < 0 ? octets : octets.first(fin + 1);
+        octets = octets.sliced(ligne.size());
+        QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString lue = decodeur.decode(ligne);
+        texte += decodeur.hasError() ? depuisWindows1252(ligne) : lue;
+    }
+    return texte;
 }
 
 } // namespace tavrel

@@ -7,8 +7,8 @@
 
 namespace tavrel {
 
-// A leading UTF-8 byte-order mark is dropped. Bytes that are not valid UTF-8 as a whole are
-// read as Windows-1252, so that accented names from an old file survive.
+// A leading UTF-8 byte-order mark is dropped. Each line is read as UTF-8 when it is valid UTF-8,
+// otherwise as Windows-1252, so that accented names survive a file that mixes both.
 QString decodeFichier(QByteArrayView octets);
 
 // Windows-1252 to text, byte for byte; the five bytes the code page leaves undefined map to the

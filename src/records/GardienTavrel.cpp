@@ -49,16 +49,22 @@ std::uint64_t GardienTavrel::prochainNumero() {
     return demandees_ + 1;
 }
 
-std::optional<Issue> GardienTavrel::attend(std::chrono::milliseconds attente) {
+bool GardienTavrel::attendFin(std::chrono::milliseconds attente) {
     std::unique_lock verrou(m_);
-    const bool fait = faites_.wait_for(verrou, attente,
-                                       [this] { return faitesJusqua_ == demandees_ && !enCours_; });
-    return fait ? derniere_ : std::nullopt;
+    return faites_.wait_for(verrou, attente,
+                            [this] { return faitesJusqua_ == demandees_ && !enCours_; });
+}
+
+std::optional<Issue> GardienTavrel::attend(std::chrono::milliseconds attente) {
+    if (!attendFin(attente))
+        return std::nullopt;
+    const std::lock_guard verrou(m_);
+    return derniere_ ? derniere_ : Issue::Inchange;
 }
 
 std::optional<Records> GardienTavrel::relitRecords(std::chrono::milliseconds attente) {
     const auto limite = std::chrono::steady_clock::now() + attente;
-    if (!attend(attente))
+    if (!attendFin(attente))
         return std::nullopt;
     const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
         limite - std::chrono::steady_clock::now());
@@ -87,11 +93,12 @@ void GardienTavrel::boucle() {
         // What failed is kept for the next save, in front of whatever came meanwhile.
         if (!reussie(bilan.issue))
             enAttente_ = enAttente_ ? suivie(d, *enAttente_) : d;
+        // Posted before anyone waiting is woken: what they do next sees it.
+        QMetaObject::invokeMethod(
+            this, [this, numero, bilan] { signale(numero, bilan); }, Qt::QueuedConnection);
         faitesJusqua_ = numero;
         derniere_ = bilan.issue;
         faites_.notify_all();
-        QMetaObject::invokeMethod(
-            this, [this, numero, bilan] { signale(numero, bilan); }, Qt::QueuedConnection);
     }
 }
 

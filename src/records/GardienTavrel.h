@@ -37,8 +37,8 @@ public:
     // in progress, and several waiting are made one.
     std::uint64_t enregistre(const Demande& d);
     std::uint64_t prochainNumero(); // the number the next save asked for will have
-    // Waits until every save asked for is done, or `attente` has passed: the last one's issue,
-    // nothing if it was not done in time.
+    // Waits until every save asked for is done, or `attente` has passed: the last one's issue
+    // (Inchange when none was asked for), nothing if it was not done in time.
     std::optional<Issue> attend(std::chrono::milliseconds attente);
     // The records as the file holds them now, this copy's own saves done first; nothing when the
     // file cannot be read under its lock within `attente`.
@@ -54,6 +54,7 @@ signals:
     void avis(const QString& texte);
 
 private:
+    bool attendFin(std::chrono::milliseconds attente);
     void boucle();
     void signale(std::uint64_t numero, const Bilan& bilan);
 

@@ -115,19 +115,19 @@ joue_partie() {
     echo "  twelve rows played, the game lost"
 }
 
-# Clicks Quitter and waits for the game's end; sets ecrit_fin_ms, from the records file written
-# by Quitter to the end of the process. The deadline only guards against a hang.
+# Clicks Quitter and waits for the game's end; sets ecrit_fin_ms, from the click to the end of
+# the process (every change is already in TAVREL.INI: Quitter has little or nothing left to
+# write). The deadline only guards against a hang.
 quitte() {
-    local clic_ns fin_ns ecrit_ns
+    local clic_ns fin_ns
     clic_ns=$(date +%s%N)
     xdotool mousemove $((X0 + 488 + 60)) $((Y0 + 424 + 12)) click 1
     fini() { pid_gone "$jeu_pid"; }
     wait_for 10 fini || fail "the game is still running 10 s after Quitter"
     fin_ns=$(date +%s%N)
     wait "$jeu_pid" || fail "the game ended with an error: $(tail -n 5 "$dir/bin/jeu.log")"
-    ecrit_ns=$(stat -c %.9Y "$dir/bin/TAVREL.INI" | tr -d .)
-    [ "$ecrit_ns" -ge "$clic_ns" ] || fail "Quitter did not write TAVREL.INI"
-    ecrit_fin_ms=$(((fin_ns - ecrit_ns) / 1000000))
+    grep -q '^\[STATISTIQUES\]' "$dir/bin/TAVREL.INI" || fail "the game's end is not in TAVREL.INI"
+    ecrit_fin_ms=$(((fin_ns - clic_ns) / 1000000))
 }
 
 echo "off: Son=0 in TAVREL.INI"
@@ -152,7 +152,7 @@ bruit=$(forts "$debut")
 # (No upper bound on the time: a busy machine may be slow for other reasons; the time is shown
 # beside the one with the cues on below.)
 echo "  no stream, $enregistres bytes of silence recorded, module never loaded," \
-    "ended $ecrit_fin_ms ms after saving"
+    "ended $ecrit_fin_ms ms after Quitter"
 
 echo "on: Son=0 in TAVREL.INI, then Son turned on from the menu"
 installe
@@ -189,7 +189,7 @@ a_jour
 [ "$(flux)" -gt "$flux_avant" ] || fail "the farewell never reached the server"
 # Waited for: the end comes no sooner than the farewell has been played.
 [ "$ecrit_fin_ms" -ge "$adieu_ms" ] ||
-    fail "Quitter ended the game $ecrit_fin_ms ms after saving, before the farewell's end"
+    fail "Quitter ended the game $ecrit_fin_ms ms after the click, before the farewell's end"
 echo "  the game's end heard ($(forts "$debut") loud samples), module loaded," \
-    "ended $ecrit_fin_ms ms after saving, the farewell played"
+    "ended $ecrit_fin_ms ms after Quitter, the farewell played"
 echo PASS

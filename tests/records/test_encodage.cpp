@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasDecodage{"\x80 \xC3", QStringLiteral("€ Ã")},
                       CasDecodage{"A\xC3", QStringLiteral("AÃ")},
                       CasDecodage{"\xC0\x80", QStringLiteral("À€")},
-                      CasDecodage{"\xED\xA0\x80", QStringLiteral("í\u00A0€")}));
+                      CasDecodage{"\xED\xA0\x80", QStringLiteral("í\u00A0€")},
+                      // Each line on its own: a Windows-1252 line leaves UTF-8 lines as they are.
+                      CasDecodage{"A=H\xC3\x89L\xC3\x88NE\nB=\xC9LO\xCFSE\n",
+                                  QStringLiteral("A=HÉLÈNE\nB=ÉLOÏSE\n")},
+                      CasDecodage{"\xEF\xBB\xBF\xC9\r\n\xC3\x89", QStringLiteral("É\r\nÉ")},
+                      CasDecodage{"X\n\xFF", QStringLiteral("X\nÿ")}));
 
 struct CasPremiers {
     std::string texte;

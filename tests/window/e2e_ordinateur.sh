@@ -41,9 +41,9 @@ else
 fi
 xdotool key Escape
 lis fermee
+[ "$(cat "$work/TAVREL.INI")" = "$ini_avant" ] || { echo "FAIL: TAVREL.INI changed"; exit 1; }
 
 # The game is still there and plays on: its first row takes a peg from the keyboard.
 xdotool key 1
 attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#FFFFFF"
-[ "$(cat "$work/TAVREL.INI")" = "$ini_avant" ] || { echo "FAIL: TAVREL.INI changed"; exit 1; }
 echo "L'ordinateur cherche: $mode holds"

@@ -1,6 +1,7 @@
 // One load and one save of a typical records file: three levels with records and a section
 // the game does not own; and the game set aside, saved and taken back many times over.
 #include "EffetsMuets.h"
+#include "Enregistrement.h"
 #include "FichierPartie.h"
 #include "FichierRecords.h"
 #include "Jeu.h"
@@ -52,9 +53,41 @@ void SauveRecords(benchmark::State& etat) {
         records.Sauve_Records(r);
         benchmark::DoNotOptimize(r);
     }
-    etat.SetLabel("Records file: one save (written, synced, moved over the old one)");
+    etat.SetLabel("Records file: one save of what the file already holds (read under its lock, "
+                  "nothing written)");
 }
 BENCHMARK(SauveRecords)->Unit(benchmark::kMicrosecond);
+
+// One save as the keeper makes it at every change of a game: the whole file (records,
+// statistics, options, the game in progress, a section the game does not know) read under its
+// lock, merged with what the copy holds, written to a temporary file, synced, moved over the
+// old one and the folder synced. The disk's sync dominates; on a slow disk it is all the
+// keeper's thread waits for, never the window.
+void EnregistreToutLeFichier(benchmark::State& etat) {
+    const FichierTypique fichier;
+    tavrel::EffetsMuets effets;
+    tavrel::Jeu jeu(effets, [] { return std::uint64_t(7); });
+    jeu.records = {"ERROR", "ERROR", "ERROR", "ERROR", "ERROR", "ERROR"};
+    jeu.BtNormalClick();
+    jeu.Depose(1, 1, 2);
+    const tavrel::IdentiteCopie copie = tavrel::IdentiteCopie::nouvelle();
+    std::optional<tavrel::Records> charges = tavrel::lit(fichier.chemin, {}, false).records;
+    tavrel::Demande d;
+    d.records = charges;
+    tavrel::Commence(d.statistiques.emplace()[1]);
+    d.lettres = true;
+    d.partieConnue = true;
+    d.parties = {*jeu.partieEnCours()};
+    int n = 0;
+    for (auto _ : etat) {
+        // A peg more or less each time: the file always changes, as at a peg placed.
+        d.parties.front().ouverte[1] = (++n % 2) ? 3 : tavrel::TrouVide;
+        if (!tavrel::reussie(tavrel::enregistre(fichier.chemin, d, charges, copie).issue))
+            throw std::runtime_error("cannot save");
+    }
+    etat.SetLabel("Keeper: one save of the whole file, synced");
+}
+BENCHMARK(EnregistreToutLeFichier)->Unit(benchmark::kMicrosecond);
 
 // The resident set of this process, in kB (VmRSS).
 double residentKo() {

@@ -5,11 +5,19 @@
 #include "Tavrel.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tavrel;
 
@@ -57,5 +65,45 @@ void BM_DeposeQuiCompleteUneLigne(benchmark::State& state) {
     state.SetLabel("Drop completing a row, with its repaint");
 }
 BENCHMARK(BM_DeposeQuiCompleteUneLigne)->Unit(benchmark::kMicrosecond);
+
+// A colour key, up to the frame that shows its peg, while the keeper saves every change: the
+// save is only handed over, so the key costs the same whatever the disk does. With
+// `verrouTenu`, another process holds the file's lock all along: every save waits for it in the
+// background, and the key must not.
+void ToucheJusquALImage(benchmark::State& state, bool verrouTenu) {
+    Banc b;
+    pid_t tenant = -1;
+    if (verrouTenu) {
+        const QByteArray verrou = QFile::encodeName(b.fichier.chemin() + QStringLiteral(".lock"));
+        tenant = ::fork();
+        if (tenant == 0) {
+            const int fd = ::open(verrou.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+    }
+    QWidget* focus = b.fenetre.findChild<QWidget*>(QStringLiteral("BtNouvelle"));
+    focus->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int c = 1; c <= 5; ++c)
+            b.fenetre.ShapeMouseDown(1, c);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        QApplication::sendEvent(focus, &appui);
+        b.fenetre.repaint();
+    }
+    if (tenant > 0) {
+        ::kill(tenant, SIGKILL);
+        ::waitpid(tenant, nullptr, 0);
+    }
+    state.SetLabel(verrouTenu ? "Colour key to its frame, every save held up by a lock"
+                              : "Colour key to its frame, each peg saved");
+}
+BENCHMARK_CAPTURE(ToucheJusquALImage, sauvegardes, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ToucheJusquALImage, verrou_tenu, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -53,7 +53,10 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
         {"the level by the red question marks", "points d'interrogation rouges.*4.*5.*6"},
         {"no close button; Alt+F4 saves like Quitter",
          "pas de bouton de fermeture.*Alt\\+F4.*enregistrent les records.*Quitter"},
-        {"closing the window saves the records", "enregistrés quand.*Quitter.*fermant la fenêtre"},
+        {"every change saved at once", "Tout y est enregistré aussitôt.*record.*statistiques.*"
+                                       "pion posé ou retiré"},
+        {"a save that fails is told once and kept in memory",
+         "un message le dit une seule fois.*tout reste en mémoire"},
         {"where the records live: beside the program, else the player's data folder",
          "TAVREL\\.INI, à côté du programme, ou dans ~/\\.local/share/tavrel/ si vous ne pouvez "
          "pas écrire dans le dossier du programme"},
@@ -70,6 +73,7 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
     // What used to be said and is no longer true.
     EXPECT_FALSE(dit(t, "perdu si le programme est fermé autrement"));
     EXPECT_FALSE(dit(t, "ne sont enregistrés que"));
+    EXPECT_FALSE(dit(t, "enregistrés quand vous quittez le jeu"));
 }
 
 TEST(AideTexte, frenchPunctuationTakesANonBreakingSpace) {

@@ -44,6 +44,9 @@ public:
     // file cannot be read under its lock within `attente`.
     std::optional<Records> relitRecords(std::chrono::milliseconds attente);
 
+    // The player has been told of this kind of failure another way: no notice for it.
+    void avisDonne(Issue issue) { avisDonnes_.insert(static_cast<int>(issue)); }
+
     // How long a save waits for a lock another copy holds (the tests shorten it).
     void setAttenteVerrou(std::chrono::milliseconds attente) { attenteVerrou_ = attente; }
 

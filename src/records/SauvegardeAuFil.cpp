@@ -85,7 +85,10 @@ bool SauvegardeAuFil::enPartant(std::chrono::milliseconds attente) {
     d.statistiques = carnet_.preleve(gardien_.prochainNumero());
     gardien_.enregistre(d);
     const auto issue = gardien_.attend(attente);
-    return issue && reussie(*issue);
+    if (issue && reussie(*issue))
+        return true;
+    gardien_.avisDonne(issue.value_or(Issue::Impossible));
+    return false;
 }
 
 void SauvegardeAuFil::partieGagnee(int, int, const Combinaison&) {

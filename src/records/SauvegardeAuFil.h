@@ -32,7 +32,8 @@ public:
     // A change that no game event says (a reset of the statistics).
     void sauve();
     // The program ends: the game to resume, the records and the statistics are written, waiting
-    // for the disk (within `attente`). False when they could not be.
+    // for the disk (within `attente`). False when they could not be: the caller tells the
+    // player, and the keeper says nothing more of it.
     bool enPartant(std::chrono::milliseconds attente);
 
     void pionPose(int, int, int) override { sauve(); }

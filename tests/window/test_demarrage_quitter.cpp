@@ -188,6 +188,33 @@ struct RepondToutes {
     }
 };
 
+TEST_F(QuitterTest, aSaveThatFailsDuringPlayIsToldOnceAfterTheDragAndTheGameGoesOn) {
+    recordsEnLectureSeule();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    fenetre->show();
+    RepondToutes boites;
+    // The peg of the first drag is saved, and fails, while the second drag is still held.
+    glisse(3, 1, 1);
+    glisseVers(4, rectTrou(1, 2).center(), [&] {
+        ASSERT_TRUE(fenetre->gardien().attend(std::chrono::seconds(10)).has_value());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents(); // the failure told, its box asked for
+        EXPECT_TRUE(boites.textes.isEmpty()) << "a box over a drag";
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boites.textes.isEmpty(); }, 10000));
+    EXPECT_TRUE(boites.textes.front().startsWith(
+        QStringLiteral("Tavrel ne peut pas écrire dans ") + cheminRecords))
+        << boites.textes.front().toStdString();
+    glisse(5, 1, 3);
+    fenetre->ShapeMouseDown(1, 3);
+    ASSERT_TRUE(fenetre->gardien().attend(std::chrono::seconds(10)).has_value());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(boites.textes.size(), 1) << "told once per run";
+    EXPECT_EQ(jeu().plateau().trou(1, 2).couleur, Palette[3]);
+}
+
 // A close request from the window manager, or the desktop session ending, must never be refused:
 // the window has no other way out and a log-out would wait on it. The error is shown, then the
 // program ends.

@@ -73,7 +73,9 @@ TEST_F(Gardien, EachCopysGameIsKeptAndTheNewestComesFirst) {
     da.partieConnue = true;
     da.parties = {partie(0)};
     ASSERT_TRUE(reussie(enregistre(chemin(), da, charges, a_).issue));
-    QTest::qWait(2); // a later moment for the second
+    // The second is written at a later moment (the file keeps milliseconds).
+    const qint64 avant = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QDateTime::currentMSecsSinceEpoch() > avant; }));
     Demande db = da;
     db.parties = {partie(5)};
     ASSERT_TRUE(reussie(enregistre(chemin(), db, charges, b_).issue));

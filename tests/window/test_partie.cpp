@@ -4,7 +4,9 @@
 #include "ControlesPlateau.h"
 #include "DRLabel.h"
 #include "FenetreTest.h"
+#include "LecturePlateau.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <random>
 
@@ -190,6 +192,69 @@ TEST_F(PartieTest, aStoredScoreThatIsNotANumberIsShownInTheErrorBoxAndTheGameGoe
     fenetre->BtNouvelleClick();
     glisse(1, 1, 1);
     EXPECT_EQ(jeu().plateau().trou(1, 1).couleur, clWhite);
+}
+
+} // namespace
+
+namespace {
+
+// Two copies of the game on the same records file, as two windows of one player.
+class DeuxCopiesTest : public PartieTest {
+protected:
+    void SetUp() override {
+        PartieTest::SetUp();
+        autre = std::make_unique<TTavrel>(
+            ServicesTavrel{effetsAutre, *fichier, [this] { return graineAutre++; }});
+        autre->FormActivate();
+    }
+    void TearDown() override {
+        autre.reset();
+        PartieTest::TearDown();
+    }
+    // The other copy wins its game in row 1 and its champion is `nom`.
+    void autreGagne(const std::string& nom) {
+        effetsAutre.nomChampion = nom;
+        const Combinaison c = *CodeDuPlateau(autre->jeu().plateau(), autre->jeu().Niveau);
+        for (int k = 0; k < c.longueur; ++k)
+            autre->ShapeDragDrop(1, k + 1, c.pions[std::size_t(k)]);
+        ASSERT_TRUE(autre->gardien().attend(std::chrono::seconds(10)).has_value());
+    }
+
+    FauxEffets effetsAutre;
+    std::uint64_t graineAutre = 1000;
+    std::unique_ptr<TTavrel> autre;
+};
+
+TEST_F(DeuxCopiesTest, ATieWithWhatAnotherCopySetMeanwhileIsNoRecordAndItsChampionIsShown) {
+    autreGagne("BRUNO");  // 120 at NORMAL, saved at once
+    joueLigne(1, code()); // 120 here too: only as much
+    EXPECT_EQ(effets.journal, (std::vector<std::string>{"son:EXCELLENT", "son:NIVSUP",
+                                                        "message:Vous êtes excellent !!!"}))
+        << "no champion dialog";
+    EXPECT_EQ(jeu().records.ChampionNormal, "BRUNO");
+    EXPECT_EQ(ctrl<DRLabel>("LabChampion")->caption(), "CHAMPION EN TITRE: BRUNO");
+    enregistre();
+    Records lus;
+    FichierRecords(cheminRecords).Charge_Records(lus);
+    EXPECT_EQ(lus.ChampionNormal, "BRUNO");
+}
+
+TEST_F(DeuxCopiesTest, EachCopysGameInProgressIsKeptAndTheNextRunOffersTheNewestFirst) {
+    autre->ShapeDragDrop(1, 1, 2); // a peg there...
+    ASSERT_TRUE(autre->gardien().attend(std::chrono::seconds(10)).has_value());
+    // The second is written at a later moment (the file keeps milliseconds).
+    const qint64 avant = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QDateTime::currentMSecsSinceEpoch() > avant; }));
+    fenetre->ShapeDragDrop(1, 1, 4);
+    enregistre();
+    autre.reset();
+    recree();
+    fenetre->FormActivate();
+    ASSERT_TRUE(jeu().partieGardee().has_value());
+    EXPECT_EQ(jeu().partieGardee()->ouverte[0], 4) << "the newest first";
+    fenetre->ReprendPartie();
+    ASSERT_TRUE(jeu().partieGardee().has_value()) << "then the other";
+    EXPECT_EQ(jeu().partieGardee()->ouverte[0], 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The main window's costs: one full repaint, and one drop that completes a row, up to its
 // repaint. Start-up is timed by bench_demarrage.
+#include "AutreCopie.h"
 #include "EffetsMuets.h"
 #include "FichierRecords.h"
 #include "Tavrel.h"
@@ -12,12 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-
-#include <csignal>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace tavrel;
 
@@ -72,17 +68,11 @@ BENCHMARK(BM_DeposeQuiCompleteUneLigne)->Unit(benchmark::kMicrosecond);
 // background, and the key must not.
 void ToucheJusquALImage(benchmark::State& state, bool verrouTenu) {
     Banc b;
-    pid_t tenant = -1;
+    std::optional<test::AutreCopie> autre;
     if (verrouTenu) {
-        const QByteArray verrou = QFile::encodeName(b.fichier.chemin() + QStringLiteral(".lock"));
-        tenant = ::fork();
-        if (tenant == 0) {
-            const int fd = ::open(verrou.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
+        // The saves wait all along, and never give up within the benchmark.
+        b.fenetre.gardien().setAttenteVerrou(std::chrono::hours(1));
+        autre.emplace(b.fichier.chemin());
     }
     QWidget* focus = b.fenetre.findChild<QWidget*>(QStringLiteral("BtNouvelle"));
     focus->setFocus();
@@ -95,10 +85,6 @@ void ToucheJusquALImage(benchmark::State& state, bool verrouTenu) {
         QKeyEvent appui(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
         QApplication::sendEvent(focus, &appui);
         b.fenetre.repaint();
-    }
-    if (tenant > 0) {
-        ::kill(tenant, SIGKILL);
-        ::waitpid(tenant, nullptr, 0);
     }
     state.SetLabel(verrouTenu ? "Colour key to its frame, every save held up by a lock"
                               : "Colour key to its frame, each peg saved");

@@ -1,5 +1,6 @@
 // The keeper of the records file: one locked read-merge-write per save, whoever asks for it,
 // against what the disk and other copies of the game do meanwhile.
+#include "AutreCopie.h"
 #include "DossierRecords.h"
 #include "EnfantLie.h"
 #include "Enregistrement.h"
@@ -165,45 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                                       false},
                       CasVerrouPerime{"Unreadable", "\xFF\xFE\x00garbage", false}),
     [](const auto& info) { return std::string(info.param.nom); });
-
-// Holds the lock of `chemin` from another process, as another copy saving would, until it is
-// ended.
-class AutreCopie {
-public:
-    explicit AutreCopie(const QString& chemin) : verrou_(VerrouFichier::cheminVerrou(chemin)) {
-        const QByteArray nom = QFile::encodeName(verrou_);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            // Only what is safe after a fork: the lock, then a wait for the signal that ends it.
-            const int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-    }
-    ~AutreCopie() { termine(); }
-    // Whether it holds the lock now.
-    bool tient() const {
-        const int fd = ::open(QFile::encodeName(verrou_).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        const bool libre = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        ::close(fd);
-        return !libre;
-    }
-    void termine() {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    QString verrou_;
-    pid_t pid_ = -1;
-};
 
 TEST_F(Gardien, ALockALiveCopyHoldsIsNeverTakenHoweverOldThenTheSaveGoesOn) {
     ecrit("[NORMAL]\nScore=20\nChampion=OLD\n");

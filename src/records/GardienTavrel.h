@@ -48,7 +48,10 @@ public:
     void avisDonne(Issue issue) { avisDonnes_.insert(static_cast<int>(issue)); }
 
     // How long a save waits for a lock another copy holds (the tests shorten it).
-    void setAttenteVerrou(std::chrono::milliseconds attente) { attenteVerrou_ = attente; }
+    void setAttenteVerrou(std::chrono::milliseconds attente) {
+        const std::lock_guard verrou(m_);
+        attenteVerrou_ = attente;
+    }
 
 signals:
     // A save is done; told on the keeper's own thread, in order.

@@ -160,6 +160,10 @@ void ecritPartie(ProfilIni& profil, const PartieGardee& partie) {
     for (const auto& [cle, valeur] : v.cles)
         profil.ecrit(SectionPartie, cle.c_str(), valeur);
     profil.ecrit(SectionPartie, "Controle", controle(v.textes()));
+    // After the checksum and outside it: a version that does not know the key reads the game
+    // past it, and a hidden ring writes nothing, as that version did.
+    if (partie.anneau)
+        profil.ecrit(SectionPartie, "Curseur", std::to_string(*partie.anneau));
 }
 
 std::optional<PartieGardee> litPartie(const ProfilIni& profil) {
@@ -208,7 +212,14 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil) {
             return std::nullopt;
     }
     p.aidee = *aide;
-    if (lit("Controle") != controle(valeursDe(p).textes()) || !PartieCoherente(p))
+    if (lit("Controle") != controle(valeursDe(p).textes()))
+        return std::nullopt;
+    // No key, as an older version writes, or one that is no hole of the row: the ring hidden,
+    // the game itself still good.
+    if (const auto curseur = lit("Curseur");
+        curseur && curseur->size() == 1 && (*curseur)[0] >= '1' && (*curseur)[0] < '1' + n)
+        p.anneau = (*curseur)[0] - '0';
+    if (!PartieCoherente(p))
         return std::nullopt;
     return p;
 }

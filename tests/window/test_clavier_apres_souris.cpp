@@ -1,7 +1,12 @@
 // A colour key never costs a row: before the cursor's ring is shown in a game, a key fills the
 // first empty hole the mouse left; a placed peg is only replaced under the ring, shown; and the
-// cursor, its hole and whether it is shown, comes back with a game set aside and taken back.
+// cursor, its hole and whether it is shown, comes back with a game set aside and taken back,
+// also by the next run from the records file.
 #include "ClavierTest.h"
+#include "FichierPartie.h"
+#include "ProfilIni.h"
+
+#include <QFile>
 
 #include <iostream>
 #include <random>
@@ -23,6 +28,18 @@ protected:
         for (std::size_t c = 0; c < rangee.size(); ++c)
             if (rangee[c] != '.')
                 glisse(couleurDe(rangee[c]) + 1, r, int(c) + 1);
+    }
+    // The window closed by "Quitter" and a new one started on the same records file.
+    void relance() {
+        fenetre->BtQuitterClick();
+        fenetre.reset();
+        ClavierTest::SetUp();
+    }
+    std::optional<std::string> cleGardee(const char* cle) {
+        QFile f(cheminRecords);
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return ProfilIni(f.readAll()).lit(SectionPartie, cle);
     }
 };
 
@@ -171,6 +188,27 @@ TEST_F(ClavierApresSouris, aGameSetAsideAndTakenBackKeepsItsCursorHiddenOrShown)
         ASSERT_TRUE(clavier().curseurVisible());
         tape(Qt::Key_Z, Qt::ControlModifier);
         ASSERT_EQ(jeu().Niveau, "NORMAL");
+        ASSERT_EQ(ligne(1), c.laissee);
+        EXPECT_EQ(clavier().curseurVisible(), c.anneau);
+        EXPECT_EQ(colonneCurseur(), c.curseur);
+        tapeScript("4");
+        EXPECT_EQ(ligne(1), c.apres);
+    }
+}
+
+TEST_F(ClavierApresSouris, aGameTakenBackByTheNextRunKeepsItsCursorHiddenOrShown) {
+    for (const CasReprise& c : CasReprises) {
+        SCOPED_TRACE(c.nom);
+        fenetre->BtNouvelleClick();
+        glisseRangee(1, c.glissees);
+        tapeScript(c.touches);
+        ASSERT_EQ(ligne(1), c.laissee);
+        relance();
+        // A hidden ring writes nothing of it: the section is what an older version wrote.
+        EXPECT_EQ(cleGardee("Curseur"),
+                  c.anneau ? std::optional(std::to_string(c.curseur)) : std::nullopt);
+        EXPECT_FALSE(clavier().curseurVisible()) << "a new game, as always";
+        tape(Qt::Key_Z, Qt::ControlModifier);
         ASSERT_EQ(ligne(1), c.laissee);
         EXPECT_EQ(clavier().curseurVisible(), c.anneau);
         EXPECT_EQ(colonneCurseur(), c.curseur);

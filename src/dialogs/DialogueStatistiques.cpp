@@ -70,8 +70,8 @@ DialogueStatistiques::DialogueStatistiques(CarnetStatistiques& carnet, QWidget* 
     QPushButton* fermer = boutons->button(QDialogButtonBox::Close);
     fermer->setText(QStringLiteral("Fermer"));
     boutons->addButton(reinitialiser_, QDialogButtonBox::ResetRole);
-    // Return closes the window; the reset is only ever pressed on purpose.
-    reinitialiser_->setAutoDefault(false);
+    // Return closes the window; it asks for a reset only once the focus is on its button, and
+    // the question's own default is to keep the figures.
     fermer->setDefault(true);
 
     auto* colonne = new QVBoxLayout(this);

@@ -166,6 +166,26 @@ TEST_F(Dialogue, ReturnThenReturnAgainClosesTheWindowAndResetsNothing) {
     EXPECT_EQ(carnet_.totaux(), avant);
 }
 
+TEST_F(Dialogue, ReturnOnTheResetButtonAsksAndReturnAgainKeepsTheFigures) {
+    DialogueStatistiques dialogue(carnet_);
+    dialogue.montreNiveau(0);
+    const Statistiques avant = carnet_.totaux();
+    int boites = 0;
+    const auto minuterie = repondAuxBoites([&](QMessageBox&) {
+        ++boites;
+        tapeSurLeFocus(Qt::Key_Return);
+    });
+    dialogue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+    dialogue.boutonReinitialiser()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(dialogue.boutonReinitialiser()->hasFocus());
+
+    tapeSurLeFocus(Qt::Key_Return);
+    EXPECT_EQ(boites, 1) << "the button with the focus asks";
+    EXPECT_TRUE(dialogue.isVisible());
+    EXPECT_EQ(carnet_.totaux(), avant);
+}
+
 // An answer to the reset's confirmation: a key typed on its focus, or a button clicked.
 struct CasConfirmation {
     const char* nom;

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -298,6 +299,10 @@ DialogueOrdinateur::DialogueOrdinateur(bool lettres, QWidget* parent)
     grille->addWidget(verifier_, 1, 2);
     grille->addWidget(reponseFausse_, 2, 0, 1, 3);
     grille->setColumnStretch(1, 1);
+    // A verdict takes up to two lines: their room is kept, so that nothing below moves when one
+    // comes or goes.
+    reponseFausse_->setMinimumHeight(2 * fontMetrics().height());
+    reponseFausse_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The end and the way out.
     encore_->setObjectName(QStringLiteral("BtEncore"));
@@ -338,7 +343,9 @@ DialogueOrdinateur::DialogueOrdinateur(bool lettres, QWidget* parent)
     connect(repondre_, &QPushButton::clicked, this, &DialogueOrdinateur::repond);
     connect(annuler_, &QPushButton::clicked, this, &DialogueOrdinateur::annuleDerniere);
     connect(verifier_, &QPushButton::clicked, this, &DialogueOrdinateur::verifieCode);
-    connect(code_, &QLineEdit::returnPressed, this, &DialogueOrdinateur::verifieCode);
+    // Return in the code field checks the code and nothing else: passed on, it would also press
+    // the default button, answering the waiting row or starting the search again.
+    code_->installEventFilter(this);
     connect(encore_, &QPushButton::clicked, this, &DialogueOrdinateur::recommence);
     connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -368,6 +375,17 @@ void DialogueOrdinateur::choisitNiveau(std::string_view niveau) {
     annonce(QStringLiteral("Niveau %1, %2 pions. ")
                 .arg(nomNiveau(niveau), QString::number(decodeur_.longueur())) +
             annonceRangeeProposee(decodeur_));
+}
+
+bool DialogueOrdinateur::eventFilter(QObject* cible, QEvent* e) {
+    if (cible != code_ || e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(cible, e);
+    const auto* touche = static_cast<QKeyEvent*>(e);
+    if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter)
+        return QDialog::eventFilter(cible, e);
+    if (!touche->isAutoRepeat())
+        verifieCode();
+    return true;
 }
 
 void DialogueOrdinateur::repond() {

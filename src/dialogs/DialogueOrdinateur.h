@@ -45,6 +45,9 @@ public:
     // Starts the search again at `niveau` (FACILE, NORMAL, DIFFICILE).
     void choisitNiveau(std::string_view niveau);
 
+protected:
+    bool eventFilter(QObject* cible, QEvent* e) override;
+
 private:
     void repond();
     void annuleDerniere();

@@ -31,10 +31,17 @@ const QStringList Libelles{
 };
 
 bool confirmeParDefaut(QWidget* parent, const QString& niveau) {
-    return QMessageBox::question(
-               parent, QStringLiteral("Statistiques"),
-               QStringLiteral("Remettre à zéro les statistiques du niveau %1\u00A0?")
-                   .arg(niveau)) == QMessageBox::Yes;
+    QMessageBox boite(
+        QMessageBox::Question, QStringLiteral("Statistiques"),
+        QStringLiteral("Remettre à zéro les statistiques du niveau %1\u00A0?").arg(niveau),
+        QMessageBox::NoButton, parent);
+    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    // Nothing is wiped by a key typed on: Return and Escape both keep the figures.
+    boite.setDefaultButton(non);
+    boite.setEscapeButton(non);
+    boite.exec();
+    return boite.clickedButton() == oui;
 }
 
 } // namespace
@@ -60,8 +67,12 @@ DialogueStatistiques::DialogueStatistiques(CarnetStatistiques& carnet, QWidget* 
 
     auto* titreGraphique = new QLabel(QStringLiteral("Victoires par ligne"), this);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    boutons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fermer"));
+    QPushButton* fermer = boutons->button(QDialogButtonBox::Close);
+    fermer->setText(QStringLiteral("Fermer"));
     boutons->addButton(reinitialiser_, QDialogButtonBox::ResetRole);
+    // Return closes the window; it asks for a reset only once the focus is on its button, and
+    // the question's own default is to keep the figures.
+    fermer->setDefault(true);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(niveaux_);

@@ -77,6 +77,12 @@ bool Jeu::Pose(int ligne, int colonne, int indexPalette) {
     return true;
 }
 
+void Jeu::montreAnneau(int colonne) {
+    const int ligne = plateau_.ligneOuverte();
+    if (ligne != 0 && colonne >= 1 && colonne <= plateau_.trousEnJeu(ligne))
+        anneau_ = colonne;
+}
+
 void Jeu::Vide(int ligne, int colonne) {
     const Trou& t = plateau_.trou(ligne, colonne);
     if (!t.visible || !t.actif || t.couleur == clSilver)

@@ -77,6 +77,14 @@ public:
     // Whether a suggestion was shown in this game: its win sets no record.
     bool aidee() const { return aidee_; }
 
+    // The keyboard cursor's ring in the open row: the column it is shown on, none while it is
+    // hidden. A game starts with it hidden (a colour key then fills the row's first empty hole)
+    // and a row that opens brings it to its first hole; it is kept with the game set aside.
+    std::optional<int> anneau() const { return anneau_; }
+    // Shows the ring on hole `colonne` of the open row; nothing without an open row or on a hole
+    // that is not in play.
+    void montreAnneau(int colonne);
+
     // The game set aside: the last one a new game or a level command dropped while in progress,
     // or the one handed in at start-up (setPartieGardee). One is kept at a time.
     const std::optional<PartieGardee>& partieGardee() const { return gardee_; }
@@ -117,6 +125,7 @@ private:
     std::optional<RepereIndice> premierIndice_;
     std::optional<std::pair<RepereIndice, Combinaison>> suggestion_;
     bool aidee_ = false;
+    std::optional<int> anneau_;
 
     std::vector<Essai> essais_;
     std::optional<PartieGardee> gardee_;

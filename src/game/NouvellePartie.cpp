@@ -28,6 +28,7 @@ void Jeu::metEnPlace() {
     premierIndice_.reset();
     suggestion_.reset();
     aidee_ = false;
+    anneau_.reset();
     essais_.clear();
     Affiche_Score();
 
@@ -147,6 +148,7 @@ std::optional<PartieGardee> Jeu::partieEnCours() const {
     p.indiceDemande = premierIndice_ == RepereIndice{partie_, ligne};
     p.suggestion = suggestion();
     p.aidee = aidee_;
+    p.anneau = anneau_;
     return p;
 }
 
@@ -218,6 +220,7 @@ void Jeu::poseGardee(const PartieGardee& p) {
     if (p.suggestion)
         suggestion_ = {RepereIndice{partie_, ligne}, *p.suggestion};
     aidee_ = p.aidee;
+    anneau_ = p.anneau;
 }
 
 } // namespace tavrel

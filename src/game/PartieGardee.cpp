@@ -34,6 +34,8 @@ bool PartieCoherente(const PartieGardee& p) {
     const bool trouVide = std::any_of(p.ouverte.begin(), fin, [](int c) { return c == TrouVide; });
     if (p.suggestion && (!p.aidee || !espace.indice(*p.suggestion)))
         return false;
+    if (p.anneau && (*p.anneau < 1 || *p.anneau > n))
+        return false;
     return pionPose && trouVide;
 }
 

@@ -27,6 +27,9 @@ struct PartieGardee {
     // The solver's row the hint shows in the open row's empty holes, not placed yet.
     std::optional<Combinaison> suggestion;
     bool aidee = false; // a suggestion was shown: a win sets no record
+    // The keyboard cursor's ring: the column of the open row it is shown on; none while it is
+    // hidden, the cursor then standing on the row's first empty hole.
+    std::optional<int> anneau;
 
     int ligneOuverte() const { return static_cast<int>(essais.size()) + 1; }
 
@@ -36,8 +39,8 @@ struct PartieGardee {
 // Whether `p` is a game the rules could have left in progress: a known level, a code and rows
 // of its length in palette colours, each row's counts those the code gives it, no row that
 // wins, at most eleven rows scored (the twelfth ends the game), a peg placed somewhere and a
-// hole of the open row still empty (a full row is scored at once), and a suggestion only in a
-// helped game.
+// hole of the open row still empty (a full row is scored at once), a suggestion only in a
+// helped game, and the ring on a hole of the row.
 bool PartieCoherente(const PartieGardee& p);
 
 } // namespace tavrel

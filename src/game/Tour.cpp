@@ -24,6 +24,8 @@ void Jeu::Ligne_Complete(int ligne) {
     if (ligne == NbLignes || PartieFinie)
         return;
     OuvreLigne(ligne + 1);
+    if (anneau_)
+        anneau_ = 1;
     signale([&](EvenementsPartie& e) { e.ligneOuverte(ligne + 1); });
 }
 

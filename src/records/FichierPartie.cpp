@@ -159,6 +159,10 @@ void ecritPartie(ProfilIni& profil, const PartieGardee& partie, const char* sect
     for (const auto& [cle, valeur] : v.cles)
         profil.ecrit(section, cle.c_str(), valeur);
     profil.ecrit(section, "Controle", controle(v.textes()));
+    // After the checksum and outside it: a version that does not know the key reads the game
+    // past it, and a hidden ring writes nothing, as that version did.
+    if (partie.anneau)
+        profil.ecrit(section, "Curseur", std::to_string(*partie.anneau));
 }
 
 std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* section) {
@@ -207,7 +211,14 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
             return std::nullopt;
     }
     p.aidee = *aide;
-    if (lit("Controle") != controle(valeursDe(p).textes()) || !PartieCoherente(p))
+    if (lit("Controle") != controle(valeursDe(p).textes()))
+        return std::nullopt;
+    // No key, as an older version writes, or one that is no hole of the row: the ring hidden,
+    // the game itself still good.
+    if (const auto curseur = lit("Curseur");
+        curseur && curseur->size() == 1 && (*curseur)[0] >= '1' && (*curseur)[0] < '1' + n)
+        p.anneau = (*curseur)[0] - '0';
+    if (!PartieCoherente(p))
         return std::nullopt;
     return p;
 }

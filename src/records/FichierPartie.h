@@ -13,6 +13,8 @@
 //   Suggestion=<pegs 1..6>  (the solver's row the hint shows in the open row; only when shown)
 //   Aide=0|1       (a suggestion was shown in this game)
 //   Controle=<a checksum of the keys above>
+//   Curseur=<column>  (the keyboard cursor's ring in the open row; only while shown; outside
+//                      the checksum, which a version that does not know the key reads past)
 
 #include "EvenementsPartie.h"
 #include "PartieGardee.h"

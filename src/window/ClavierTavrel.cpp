@@ -1,7 +1,5 @@
 #include "ClavierTavrel.h"
 
-#include <utility>
-
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QVariant>
@@ -21,9 +19,17 @@ int trouVideSuivant(const Plateau& p, int ligne, int colonne) {
     return colonne;
 }
 
-ClavierTavrel::ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& controles,
-                             const Plateau& plateau, ActionsClavier& actions)
-    : fenetre_(fenetre), plateau_(plateau), actions_(actions) {
+int premierTrouVide(const Plateau& p, int ligne) {
+    const int n = p.trousEnJeu(ligne);
+    for (int c = 1; c <= n; ++c)
+        if (p.trou(ligne, c).couleur == clSilver)
+            return c;
+    return 1;
+}
+
+ClavierTavrel::ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& controles, Jeu& jeu,
+                             ActionsClavier& actions)
+    : fenetre_(fenetre), jeu_(jeu), actions_(actions) {
     // Keys reach the focused control first: watch each one, and the window for when none has
     // the focus.
     fenetre_.installEventFilter(this);
@@ -32,39 +38,29 @@ ClavierTavrel::ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& cont
 }
 
 std::optional<PositionTrou> ClavierTavrel::curseur() const {
-    const int ligne = plateau_.ligneOuverte();
+    const Plateau& p = jeu_.plateau();
+    const int ligne = p.ligneOuverte();
     if (ligne == 0)
         return std::nullopt;
-    return PositionTrou{ligne, std::min(colonne_, plateau_.trousEnJeu(ligne))};
+    // Hidden, it stands where a key cannot cover a peg the player sees.
+    const auto anneau = jeu_.anneau();
+    return PositionTrou{ligne, anneau ? std::min(*anneau, p.trousEnJeu(ligne))
+                                      : premierTrouVide(p, ligne)};
 }
 
 bool ClavierTavrel::curseurVisible() const {
-    return visible_ && curseur().has_value();
+    return jeu_.anneau() && curseur().has_value();
 }
 
 void ClavierTavrel::nouvellePartie(std::string_view, int) {
-    if (curseurPartant_)
-        curseurGarde_ = std::exchange(curseurPartant_, std::nullopt);
-    colonne_ = 1;
-    visible_ = false;
     emit curseurChange();
 }
 
 void ClavierTavrel::ligneOuverte(int) {
-    colonne_ = 1;
     emit curseurChange();
 }
 
-void ClavierTavrel::partieMiseDeCote(std::string_view, int) {
-    // It replaces the kept one once the game that takes the board is set up.
-    curseurPartant_ = Curseur{colonne_, visible_};
-}
-
 void ClavierTavrel::partieReprise(std::string_view, int, int) {
-    const Curseur repris = curseurGarde_.value_or(Curseur{});
-    colonne_ = repris.colonne;
-    visible_ = repris.visible;
-    curseurGarde_ = std::exchange(curseurPartant_, std::nullopt);
     emit curseurChange();
 }
 
@@ -109,9 +105,10 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
     const auto trou = curseur();
     if (!trou)
         return false; // no open row: the keys are the buttons' again
-    const int n = plateau_.trousEnJeu(trou->ligne);
-    colonne_ = trou->colonne;
-    visible_ = true;
+    const Plateau& p = jeu_.plateau();
+    const int n = p.trousEnJeu(trou->ligne);
+    // The first key of keyboard play shows the ring where the cursor stood.
+    jeu_.montreAnneau(trou->colonne);
     switch (t.genre) {
     case GenreTouche::Pose:
         // A held key fills one hole, not the whole row.
@@ -120,24 +117,24 @@ bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
         actions_.deposeAuClavier(*trou, t.couleur);
         // Scoring the row may have opened the next one (the cursor is then on its first hole)
         // or ended the game.
-        if (plateau_.ligneOuverte() == trou->ligne)
-            colonne_ = trouVideSuivant(plateau_, trou->ligne, trou->colonne);
+        if (p.ligneOuverte() == trou->ligne)
+            jeu_.montreAnneau(trouVideSuivant(p, trou->ligne, trou->colonne));
         break;
     case GenreTouche::Vide:
         if (!repetee)
             actions_.videAuClavier(*trou);
         break;
     case GenreTouche::Gauche:
-        colonne_ = std::max(colonne_ - 1, 1);
+        jeu_.montreAnneau(std::max(trou->colonne - 1, 1));
         break;
     case GenreTouche::Droite:
-        colonne_ = std::min(colonne_ + 1, n);
+        jeu_.montreAnneau(std::min(trou->colonne + 1, n));
         break;
     case GenreTouche::Debut:
-        colonne_ = 1;
+        jeu_.montreAnneau(1);
         break;
     case GenreTouche::Fin:
-        colonne_ = n;
+        jeu_.montreAnneau(n);
         break;
     default:
         break;

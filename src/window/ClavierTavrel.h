@@ -6,11 +6,15 @@
 // "L'ordinateur cherche". Space, Return, Tab and F1 keep their meaning; a letter that is a
 // button's mnemonic stays the button's.
 //
-// The cursor is the hole of the open row that the next colour key fills. It walks the holes in
-// play of that row, and it is drawn only once the player has used a key of keyboard play in the
-// current game.
+// The cursor is the hole of the open row that the next colour key fills. Until the player uses a
+// key of keyboard play in the current game it is hidden, on the row's first empty hole, so that
+// a key after pegs dropped with the mouse fills a hole they left; from that key on its ring is
+// drawn and it walks the holes in play of that row. A placed peg is only ever replaced under the
+// ring. The game keeps the cursor (Jeu::anneau), so a game set aside or kept in the records file
+// comes back with its own.
 
 #include "EvenementsPartie.h"
+#include "Jeu.h"
 #include "Plateau.h"
 #include "TouchesJeu.h"
 #include "VuePlateau.h"
@@ -25,6 +29,8 @@ namespace tavrel {
 // The first empty hole of the open row after column `colonne`, going round to the row's start;
 // `colonne` itself when no other hole of the row is empty.
 int trouVideSuivant(const Plateau& p, int ligne, int colonne);
+// The first empty hole of row `ligne`; its first hole when none is empty.
+int premierTrouVide(const Plateau& p, int ligne);
 
 // What the keys do in the window.
 class ActionsClavier {
@@ -45,7 +51,7 @@ class ClavierTavrel : public QObject, public EvenementsPartie {
     Q_OBJECT
 public:
     // Watches the keys that reach `fenetre` and its `controles` (those that take the focus).
-    ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& controles, const Plateau& plateau,
+    ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& controles, Jeu& jeu,
                   ActionsClavier& actions);
 
     // The hole under the cursor, when a row is open.
@@ -53,13 +59,9 @@ public:
     // Whether its ring is drawn: from the first key of keyboard play in a game on.
     bool curseurVisible() const;
 
-    // A new game puts the cursor on the first hole and hides it until the next key; a row that
-    // opens puts it on its first hole.
+    // The game moved or hid the cursor: a new game, a row that opens, a game taken back.
     void nouvellePartie(std::string_view niveau, int longueurCode) override;
     void ligneOuverte(int ligne) override;
-    // A game set aside keeps its cursor; the game taken back finds its own again (the first
-    // hole, hidden, for a game kept by an earlier run).
-    void partieMiseDeCote(std::string_view niveau, int ligne) override;
     void partieReprise(std::string_view niveau, int longueurCode, int ligne) override;
 
 signals:
@@ -73,17 +75,8 @@ private:
     bool mnemoniqueDUnBouton(int touche) const;
 
     QWidget& fenetre_;
-    const Plateau& plateau_;
+    Jeu& jeu_;
     ActionsClavier& actions_;
-    struct Curseur {
-        int colonne = 1;
-        bool visible = false;
-    };
-
-    int colonne_ = 1;
-    bool visible_ = false;
-    std::optional<Curseur> curseurGarde_;   // the game set aside's
-    std::optional<Curseur> curseurPartant_; // the game being set aside, until it is kept
 };
 
 } // namespace tavrel

@@ -82,8 +82,8 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
         ShapeDragDrop(t.ligne, t.colonne, couleur);
     });
     annonces_ = std::make_unique<Annonces>(*this);
-    clavier_ = std::make_unique<ClavierTavrel>(*this, boutons_, jeu_.plateau(),
-                                               static_cast<ActionsClavier&>(*this));
+    clavier_ =
+        std::make_unique<ClavierTavrel>(*this, boutons_, jeu_, static_cast<ActionsClavier&>(*this));
     connect(clavier_.get(), &ClavierTavrel::curseurChange, this, &TTavrel::redessineAides);
     souffleur_ = std::make_unique<Souffleur>(jeu_);
     sauvegarde_ = std::make_unique<SauvegardeAuFil>(jeu_, carnet_, gardien_);

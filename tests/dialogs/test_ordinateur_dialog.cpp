@@ -1,7 +1,8 @@
 // "L'ordinateur cherche" on the offscreen platform, driven by the keys alone as a player without
 // a mouse drives it: a whole search to its end at each level, an impossible answer refused with
-// its reason, contradictory answers taken back and the wrong row shown from the player's code;
-// every control named for a screen reader, and each change said.
+// its reason, contradictory answers taken back and the wrong row shown from the player's code,
+// Return in the code field checking it and nothing else; every control named for a screen
+// reader, and each change said.
 
 #include "Annonceur.h"
 #include "CodesALaMain.h"
@@ -13,8 +14,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,8 +68,11 @@ TEST(SaisieCode, ReadsDigitsAndInitialsOfExactlyTheLevelsLength) {
 
 class OrdinateurClavier : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { ouvre(); }
+    // A window of its own, shown and active.
+    void ouvre() {
         boite = std::make_unique<DialogueOrdinateur>(false);
+        dits.clear();
         QObject::connect(&boite->annonceur(), &Annonceur::dit,
                          [this](const QString& m) { dits << m; });
         boite->show();
@@ -237,6 +243,129 @@ TEST_F(OrdinateurClavier, ContradictoryAnswersAreCaughtTakenBackAndTheWrongRowSh
     // Escape closes the window.
     tape(Qt::Key_Escape);
     EXPECT_FALSE(boite->isVisible());
+}
+
+// Where every control that takes the focus stands in the window, and the window's size.
+std::vector<QRect> disposition(const QDialog& boite) {
+    std::vector<QRect> d{boite.rect()};
+    for (const QWidget* w : boite.findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<const QAbstractSpinBox*>(w->parent()))
+            d.push_back(QRect(w->mapTo(&boite, QPoint()), w->size()));
+    return d;
+}
+
+QString chiffres(const Pions& code) {
+    QString t;
+    for (int p : code)
+        t += QChar(u'1' + p);
+    return t;
+}
+
+// The first answered row whose counts `code` does not give, worked out by hand.
+std::optional<ReponseFausse> premiereFausseALaMain(const Decodeur& d, const Pions& code) {
+    for (std::size_t k = 0; k < d.essais().size(); ++k) {
+        const Comptage vraie = CompteAlaMain(pionsDe(d.essais()[k].rangee), code);
+        if (vraie != d.essais()[k].comptage)
+            return ReponseFausse{int(k) + 1, d.essais()[k].comptage, vraie};
+    }
+    return std::nullopt;
+}
+
+enum class CodeTape { LeVrai, UnAutre, TropCourt };
+enum class Verdict { Convient, RangeeFausse, Illisible };
+
+struct CasVerifie {
+    const char* nom;
+    EtatDecodeur etat; // where the search stands when the code is typed
+    CodeTape tape;
+    Verdict verdict;
+};
+
+TEST_F(OrdinateurClavier, ReturnInTheCodeFieldChecksTheCodeAndNeitherAnswersNorStartsAgain) {
+    const Pions code{2, 4, 4, 1, 0};  // the player's code, at level Normal
+    const Pions autre{5, 5, 5, 5, 5}; // answered for in row 1, to reach a contradiction
+    const std::vector<CasVerifie> table{
+        {"searching, the code", EtatDecodeur::Cherche, CodeTape::LeVrai, Verdict::Convient},
+        {"searching, another code", EtatDecodeur::Cherche, CodeTape::UnAutre,
+         Verdict::RangeeFausse},
+        {"searching, too short", EtatDecodeur::Cherche, CodeTape::TropCourt, Verdict::Illisible},
+        {"found, the code", EtatDecodeur::Trouve, CodeTape::LeVrai, Verdict::Convient},
+        {"found, another code", EtatDecodeur::Trouve, CodeTape::UnAutre, Verdict::RangeeFausse},
+        {"found, too short", EtatDecodeur::Trouve, CodeTape::TropCourt, Verdict::Illisible},
+        // Row 1 was answered for the other code, the rows after it for the player's.
+        {"contradiction, the code", EtatDecodeur::Contradiction, CodeTape::LeVrai,
+         Verdict::RangeeFausse},
+        {"contradiction, another code", EtatDecodeur::Contradiction, CodeTape::UnAutre,
+         Verdict::RangeeFausse},
+    };
+    for (const CasVerifie& c : table) {
+        SCOPED_TRACE(c.nom);
+        ouvre();
+        // Row 1 answered; then on to the end, or to answers that leave no code.
+        repondAuClavier(comptePour(c.etat == EtatDecodeur::Contradiction ? autre : code));
+        if (c.etat != EtatDecodeur::Cherche)
+            while (boite->decodeur().etat() == EtatDecodeur::Cherche &&
+                   boite->decodeur().rangees() < 12)
+                repondAuClavier(comptePour(code));
+        ASSERT_EQ(boite->decodeur().etat(), c.etat);
+        const Decodeur avant = boite->decodeur();
+        const int lignes = boite->liste()->count();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto place = disposition(*boite);
+
+        tape(Qt::Key_C, Qt::AltModifier);
+        ASSERT_EQ(focus()->objectName(), QStringLiteral("EditCode"));
+        const Pions essaye = c.tape == CodeTape::LeVrai    ? code
+                             : c.tape == CodeTape::UnAutre ? autre
+                                                           : Pions{};
+        ecrit(c.tape == CodeTape::TropCourt ? QStringLiteral("rv") : chiffres(essaye));
+        tape(Qt::Key_Return);
+
+        // Nothing answered, nothing started again, nothing taken back.
+        EXPECT_EQ(boite->decodeur().etat(), avant.etat());
+        EXPECT_EQ(boite->decodeur().essais(), avant.essais());
+        EXPECT_EQ(boite->decodeur().proposition(), avant.proposition());
+        EXPECT_EQ(boite->liste()->count(), lignes);
+        EXPECT_EQ(focus()->objectName(), QStringLiteral("EditCode"));
+        // The verdict, on screen and named, with nothing moved to make room for it.
+        QString verdict = QStringLiteral("Toutes vos réponses conviennent à ce code.");
+        if (c.verdict == Verdict::Illisible) {
+            verdict = QStringLiteral("Tapez 5 pions : les initiales des couleurs (B J V R M N) ou "
+                                     "les chiffres de 1 à 6.");
+        } else {
+            const auto fausse = premiereFausseALaMain(avant, essaye);
+            EXPECT_EQ(c.verdict == Verdict::RangeeFausse, fausse.has_value());
+            if (fausse)
+                verdict = QString::fromStdString(TexteReponseFausse(*fausse));
+        }
+        EXPECT_EQ(boite->reponseFausse()->text(), verdict);
+        EXPECT_TRUE(boite->reponseFausse()->isVisible());
+        EXPECT_EQ(boite->reponseFausse()->accessibleName(), verdict);
+        EXPECT_EQ(disposition(*boite), place);
+        EXPECT_TRUE(ditAvecDelai(verdict));
+    }
+}
+
+TEST_F(OrdinateurClavier, TheLongestVerdictFitsTheRoomKeptForItAtEveryLevel) {
+    for (const std::string_view niveau : {Facile, Normal, Difficile}) {
+        SCOPED_TRACE(std::string(niveau));
+        boite->choisitNiveau(niveau);
+        const int n = boite->decodeur().longueur();
+        const QLabel& l = *boite->reponseFausse();
+        const QStringList longues{
+            QString::fromStdString(
+                TexteReponseFausse({12, {n / 2, n - n / 2}, {n / 2, n - n / 2}})),
+            QStringLiteral("Tapez %1 pions : les initiales des couleurs (B J V R M N) ou les "
+                           "chiffres de 1 à 6.")
+                .arg(n),
+            QStringLiteral("Toutes vos réponses conviennent à ce code."),
+        };
+        for (const QString& t : longues) {
+            const QRect place = l.fontMetrics().boundingRect(
+                QRect(0, 0, l.contentsRect().width(), 1000), Qt::TextWordWrap, t);
+            EXPECT_LE(place.height(), l.contentsRect().height()) << t.toStdString();
+        }
+    }
 }
 
 } // namespace

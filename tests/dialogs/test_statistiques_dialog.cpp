@@ -1,12 +1,20 @@
 // The "Statistiques" dialog on the offscreen platform: the figures of the level chosen, the
-// chart of winning rows as drawn, and a reset only once confirmed.
+// chart of winning rows as drawn, and a reset only once confirmed, never by keys typed on.
 #include "DialogueStatistiques.h"
 #include "GraphiqueLignes.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace tavrel {
 namespace {
@@ -107,6 +115,127 @@ TEST_F(Dialogue, ResetsTheLevelShownOnlyOnceConfirmed) {
     EXPECT_EQ(dialogue.valeur("Gagnées"), "0");
     EXPECT_EQ(carnet_.totaux()[0], StatsNiveau{});
     EXPECT_EQ(Gagnees(carnet_.totaux()[1]), 1u);
+}
+
+// Hands each message box that opens to `repond`, from inside the box's own event loop, until the
+// returned timer goes.
+std::unique_ptr<QTimer> repondAuxBoites(std::function<void(QMessageBox&)> repond) {
+    auto minuterie = std::make_unique<QTimer>();
+    minuterie->setInterval(10);
+    QObject::connect(minuterie.get(), &QTimer::timeout, [repond] {
+        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            if (boite->isVisible())
+                repond(*boite);
+    });
+    minuterie->start();
+    return minuterie;
+}
+
+void tapeSurLeFocus(Qt::Key touche, Qt::KeyboardModifiers mod = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, touche, mod);
+}
+
+TEST_F(Dialogue, ReturnThenReturnAgainClosesTheWindowAndResetsNothing) {
+    DialogueStatistiques dialogue(carnet_);
+    dialogue.montreNiveau(0);
+    const Statistiques avant = carnet_.totaux();
+    QStringList reinitialises;
+    QObject::connect(&dialogue, &DialogueStatistiques::niveauReinitialise,
+                     [&](const QString& niveau) { reinitialises << niveau; });
+    // A box that opens on the first Return takes the second, as a player typing on would.
+    int boites = 0;
+    const auto minuterie = repondAuxBoites([&](QMessageBox&) {
+        ++boites;
+        tapeSurLeFocus(Qt::Key_Return);
+    });
+    dialogue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+    auto* fermer = dialogue.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    EXPECT_TRUE(fermer->isDefault());
+    EXPECT_FALSE(dialogue.boutonReinitialiser()->isDefault());
+
+    tapeSurLeFocus(Qt::Key_Return);
+    if (dialogue.isVisible())
+        tapeSurLeFocus(Qt::Key_Return);
+    EXPECT_EQ(boites, 0);
+    EXPECT_FALSE(dialogue.isVisible());
+    EXPECT_EQ(dialogue.result(), QDialog::Rejected);
+    EXPECT_TRUE(reinitialises.isEmpty());
+    EXPECT_EQ(carnet_.totaux(), avant);
+}
+
+TEST_F(Dialogue, ReturnOnTheResetButtonAsksAndReturnAgainKeepsTheFigures) {
+    DialogueStatistiques dialogue(carnet_);
+    dialogue.montreNiveau(0);
+    const Statistiques avant = carnet_.totaux();
+    int boites = 0;
+    const auto minuterie = repondAuxBoites([&](QMessageBox&) {
+        ++boites;
+        tapeSurLeFocus(Qt::Key_Return);
+    });
+    dialogue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+    dialogue.boutonReinitialiser()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(dialogue.boutonReinitialiser()->hasFocus());
+
+    tapeSurLeFocus(Qt::Key_Return);
+    EXPECT_EQ(boites, 1) << "the button with the focus asks";
+    EXPECT_TRUE(dialogue.isVisible());
+    EXPECT_EQ(carnet_.totaux(), avant);
+}
+
+// An answer to the reset's confirmation: a key typed on its focus, or a button clicked.
+struct CasConfirmation {
+    const char* nom;
+    Qt::Key touche;
+    Qt::KeyboardModifiers mod;
+    const char* bouton; // clicked instead of the key, when given
+    bool remiseAZero;
+};
+
+void repondPar(QMessageBox& boite, const CasConfirmation& c) {
+    if (!c.bouton) {
+        tapeSurLeFocus(c.touche, c.mod);
+        return;
+    }
+    for (QAbstractButton* b : boite.buttons())
+        if (b->text() == QString::fromUtf8(c.bouton))
+            return b->click();
+    boite.reject(); // no such button: the box goes all the same
+}
+
+TEST_F(Dialogue, TheResetsConfirmationIsAFrenchYesOrNoWhoseKeysMeanNo) {
+    const std::vector<CasConfirmation> table{
+        {"Return", Qt::Key_Return, {}, nullptr, false},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, nullptr, false},
+        {"Escape", Qt::Key_Escape, {}, nullptr, false},
+        {"Non clicked", {}, {}, "&Non", false},
+        {"Oui clicked", {}, {}, "&Oui", true},
+    };
+    for (const CasConfirmation& c : table) {
+        SCOPED_TRACE(c.nom);
+        CarnetStatistiques carnet;
+        carnet.charge(carnet_.totaux());
+        DialogueStatistiques dialogue(carnet);
+        dialogue.montreNiveau(0);
+        QString question;
+        QStringList boutons;
+        const auto minuterie = repondAuxBoites([&](QMessageBox& boite) {
+            question = boite.text();
+            for (QAbstractButton* b : boite.buttons())
+                boutons << b->text();
+            boutons.sort();
+            repondPar(boite, c);
+        });
+        dialogue.boutonReinitialiser()->click();
+        EXPECT_EQ(question, QStringLiteral("Remettre à zéro les statistiques du niveau "
+                                           "Facile\u00A0?"));
+        EXPECT_EQ(boutons, (QStringList{QStringLiteral("&Non"), QStringLiteral("&Oui")}));
+        EXPECT_EQ(dialogue.valeur("Gagnées"), c.remiseAZero ? "0" : "3");
+        EXPECT_EQ(carnet.totaux()[0] == StatsNiveau{}, c.remiseAZero);
+    }
 }
 
 } // namespace

@@ -237,6 +237,40 @@ TEST(Reprise, AHelpedGameStaysHelpedAndAnUnhelpedOneCanStillSetTheRecord) {
     }
 }
 
+TEST(Reprise, TheKeyboardRingGoesAndComesBackWithItsGameAndOpensEachRowOnItsFirstHole) {
+    Partie j;
+    j.b.jeu.BtNormalClick();
+    EXPECT_EQ(j.b.jeu.anneau(), std::nullopt) << "a game starts with the ring hidden";
+    for (int horsRangee : {0, 6})
+        j.b.jeu.montreAnneau(horsRangee);
+    EXPECT_EQ(j.b.jeu.anneau(), std::nullopt) << "only a hole of the open row takes it";
+    j.pions(1);
+    j.b.jeu.montreAnneau(5);
+    EXPECT_EQ(j.b.jeu.partieEnCours()->anneau, 5);
+
+    j.b.jeu.BtFacileClick();
+    EXPECT_EQ(j.b.jeu.anneau(), std::nullopt);
+    j.pions(2); // the FACILE game's ring stays hidden
+
+    ASSERT_TRUE(j.b.jeu.ReprendPartie());
+    EXPECT_EQ(j.b.jeu.anneau(), 5);
+    EXPECT_EQ(j.b.jeu.partieGardee()->anneau, std::nullopt);
+    ASSERT_TRUE(j.b.jeu.ReprendPartie());
+    EXPECT_EQ(j.b.jeu.Niveau, "FACILE");
+    EXPECT_EQ(j.b.jeu.anneau(), std::nullopt);
+    EXPECT_EQ(j.b.jeu.partieGardee()->anneau, 5);
+
+    j.b.jeu.montreAnneau(4);
+    j.rangeeRatee();
+    EXPECT_EQ(j.b.jeu.anneau(), 1) << "a row that opens brings the ring to its first hole";
+    ASSERT_TRUE(j.b.jeu.ReprendPartie());
+    j.rangeeRatee();
+    EXPECT_EQ(j.b.jeu.anneau(), 1);
+    j.b.jeu.BtNouvelleClick();
+    j.rangeeRatee();
+    EXPECT_EQ(j.b.jeu.anneau(), std::nullopt) << "hidden, it stays hidden on the next row";
+}
+
 TEST(Reprise, AKeptGameHandedInAtStartUpMustBeCoherent) {
     Partie j;
     j.b.jeu.BtNormalClick();
@@ -249,6 +283,14 @@ TEST(Reprise, AKeptGameHandedInAtStartUpMustBeCoherent) {
     autre.b.jeu.BtNormalClick();
     ASSERT_TRUE(autre.b.jeu.ReprendPartie());
     EXPECT_EQ(vueDe(autre.b.jeu), vueDe(j.b.jeu));
+
+    // The ring on a hole of the row, at NORMAL 1 to 5.
+    for (const auto& [anneau, accepte] : {std::pair{0, false}, {1, true}, {5, true}, {6, false}}) {
+        auto q = p;
+        q->anneau = anneau;
+        Partie avecAnneau;
+        EXPECT_EQ(avecAnneau.b.jeu.setPartieGardee(q), accepte) << "ring on hole " << anneau;
+    }
 
     p->essais[0].comptage.malPlaces += 1;
     Partie refuse;

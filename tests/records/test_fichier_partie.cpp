@@ -52,7 +52,8 @@ protected:
 
 TEST_F(FichierPartieTest, aGameSavedIsReadBackWholeBesideTheRecordsAndOptions) {
     ecrit(Autour);
-    for (const PartieGardee& p : {partieNormale(), [] {
+    for (const PartieGardee& p : {partieNormale(),
+                                  [] {
                                       PartieGardee f;
                                       f.niveau = "FACILE";
                                       f.code = combinaison({5, 5, 0, 2});
@@ -60,6 +61,11 @@ TEST_F(FichierPartieTest, aGameSavedIsReadBackWholeBesideTheRecordsAndOptions) {
                                                    4,        TrouVide, TrouVide};
                                       f.aidee = true;
                                       return f;
+                                  }(),
+                                  [] {
+                                      PartieGardee r = partieNormale();
+                                      r.anneau = 2; // the keyboard cursor's ring, on a peg
+                                      return r;
                                   }()}) {
         ASSERT_TRUE(PartieCoherente(p));
         ASSERT_TRUE(FichierPartie(chemin()).sauve(p));
@@ -71,6 +77,64 @@ TEST_F(FichierPartieTest, aGameSavedIsReadBackWholeBesideTheRecordsAndOptions) {
     EXPECT_EQ(chargePartie(), std::nullopt);
     EXPECT_TRUE(entreesDe(contenu(), SectionPartie).empty());
     EXPECT_EQ(entrees(contenu()), entrees(Autour));
+}
+
+// partieNormale() as the version before the keyboard cursor's key wrote it.
+const QByteArray SectionSansCurseur = "[PARTIE]\n"
+                                      "Version=1\n"
+                                      "Niveau=NORMAL\n"
+                                      "Code=e8c6361d39\n"
+                                      "Rangee1=11223 0 2\n"
+                                      "Rangee2=45611 2 1\n"
+                                      "Ouverte=4.2..\n"
+                                      "Indice=1\n"
+                                      "Aide=0\n"
+                                      "Controle=e042f2be\n";
+
+TEST_F(FichierPartieTest, aSectionWithoutTheCursorKeyReadsWithTheRingHiddenAndIsWrittenTheSame) {
+    ecrit(Autour + SectionSansCurseur);
+    const auto lue = chargePartie();
+    ASSERT_TRUE(lue.has_value());
+    EXPECT_EQ(lue->anneau, std::nullopt);
+    EXPECT_EQ(*lue, partieNormale());
+    EXPECT_EQ(avecPartie(*lue), SectionSansCurseur);
+}
+
+TEST_F(FichierPartieTest, theRingIsOneLineAfterTheChecksumThatAnOlderVersionReadsPast) {
+    const QByteArray sans = avecPartie(partieNormale());
+    for (int colonne = 1; colonne <= 5; ++colonne) {
+        SCOPED_TRACE(colonne);
+        PartieGardee p = partieNormale();
+        p.anneau = colonne;
+        // The keys an older version reads, and its checksum over them, are those of the game
+        // without the ring.
+        EXPECT_EQ(avecPartie(p), sans + "Curseur=" + QByteArray::number(colonne) + '\n');
+    }
+}
+
+struct CasCurseur {
+    const char* valeur;
+    std::optional<int> anneau;
+};
+
+TEST_F(FichierPartieTest, aCursorKeyThatIsNoHoleOfTheRowLeavesTheRingHiddenAndTheGameGood) {
+    const CasCurseur table[] = {
+        {"1", 1},
+        {"5", 5},
+        {"0", std::nullopt},
+        {"6", std::nullopt},
+        {"", std::nullopt},
+        {"x", std::nullopt},
+        {"34", std::nullopt},
+        {"-1", std::nullopt},
+    };
+    for (const CasCurseur& c : table) {
+        SCOPED_TRACE(c.valeur);
+        ecrit(Autour + SectionSansCurseur + "Curseur=" + c.valeur + '\n');
+        PartieGardee attendue = partieNormale();
+        attendue.anneau = c.anneau;
+        EXPECT_EQ(chargePartie(), attendue);
+    }
 }
 
 TEST_F(FichierPartieTest, theCodeIsNotWrittenAsColourNumbersOrNames) {

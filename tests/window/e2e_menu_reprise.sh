@@ -18,6 +18,8 @@ ici="$(dirname "$0")"
 . "$ici/../../tools/jeu_xvfb.sh"
 # shellcheck source=photos_jeu.sh
 . "$ici/photos_jeu.sh"
+# shellcheck source=menu_jeu.sh
+. "$ici/menu_jeu.sh"
 outils_requis Xvfb xdotool xwininfo import convert compare identify cc nm
 dossier_de_travail
 copie_jeu "$jeu"
@@ -26,33 +28,6 @@ session_bus_start
 demarre_xvfb "$work"
 lance_jeu_fixe "$work/tavrel"
 xdotool windowfocus --sync "$fenetre"
-
-# The game's menu: a window of its own over the main one, override-redirect, shown. Sets menu_id.
-menu_ouvert() {
-    local id
-    menu_id=""
-    for id in $(xdotool search --onlyvisible --pid "$jeu_pid" 2>/dev/null); do
-        [ "$id" != "$fenetre" ] || continue
-        if [[ "$(xwininfo -id "$id" 2>/dev/null)" == *"Override Redirect State: yes"* ]]; then
-            menu_id="$id"
-            return 0
-        fi
-    done
-    return 1
-}
-menu_ferme() { ! menu_ouvert; }
-# The window's background: maroon, between the board and the "Bien placés" column.
-FOND_X=247
-FOND_Y=100
-ouvre_menu() {
-    [ "$(pixel $FOND_X $FOND_Y)" = "#800000" ] || { echo "FAIL: ($FOND_X, $FOND_Y) is no background"; exit 1; }
-    xdotool mousemove $((X0 + FOND_X)) $((Y0 + FOND_Y)) click 3
-    wait_for 10 menu_ouvert || { echo "FAIL: no menu after a right click on the background"; exit 1; }
-    # Off the menu, the pointer chooses nothing: the keys do.
-    loin
-}
-# "Reprendre la partie" is the fifth entry: Nouvelle partie, the three levels, then it.
-vers_reprendre() { xdotool key --delay 40 Down Down Down Down Down; }
 
 # The row's pegs, dragged from the palette.
 rangee_glissee() { # row, then five palette numbers

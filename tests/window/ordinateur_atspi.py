@@ -2,11 +2,15 @@
 """Reads "L'ordinateur cherche" as a screen reader does, through the AT-SPI registry, and plays
 it from the keyboard with xdotool.
 
-Usage: ordinateur_atspi.py arbre|partie CODE [CAPTURE]|fermee
+Usage: ordinateur_atspi.py arbre|partie CODE [CAPTURE]|verifie CODE [CAPTURE]|fermee
   arbre   the window is open: each control with its French name and its role, the proposed row
   partie  answers each proposed row for CODE (digits 1 to 6, one a peg) with the keys alone
           (well placed, Tab, misplaced, Return) until the window says it found CODE; with
           CAPTURE, a picture of the window after the third row is proposed goes there
+  verifie row 1 answered for CODE, then another code typed in "Votre code" and Return: the
+          verdict shows and row 2 still waits; the search played to its end, then CODE and
+          Return: the verdict shows and the end stays; with CAPTURE, a picture of the window
+          then goes there
   fermee  the window is gone
 Each wait has a deadline of 10 s; prints what it read; exits 0 when all holds, 1 otherwise.
 """
@@ -121,14 +125,18 @@ def arbre():
     return 0
 
 
-def partie(code, capture):
+def photo(capture):
+    ident = subprocess.run(["xdotool", "search", "--name", "^%s$" % TITRE],
+                           check=True, capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["import", "-window", ident, capture], check=True)
+
+
+def partie(code, capture, depuis=1):
     f = attend("the window", fenetre)
-    for numero in range(1, 13):
+    for numero in range(depuis, 13):
         rangee = attend("row %d" % numero, lambda: rangee_proposee(f, numero))
         if numero == 3 and capture:
-            ident = subprocess.run(["xdotool", "search", "--name", "^%s$" % TITRE],
-                                   check=True, capture_output=True, text=True).stdout.split()[0]
-            subprocess.run(["import", "-window", ident, capture], check=True)
+            photo(capture)
         bien, mal = compte(rangee, code)
         print("row %d: %s, %d + %d" % (numero, rangee, bien, mal))
         subprocess.run(["xdotool", "key", str(bien), "Tab", str(mal), "Return"], check=True)
@@ -147,6 +155,66 @@ def partie(code, capture):
     return 1
 
 
+def comptes(bien, mal):
+    def accorde(n, mot):
+        return "%d %s%s" % (n, mot, "s" if n >= 2 else "")
+    return "%s et %s" % (accorde(bien, "bien placé"), accorde(mal, "mal placé"))
+
+
+def verdict_montre(f, texte):
+    """The label of the verdict, once it shows `texte`."""
+    lab = descendant(f, "label", texte)
+    return lab if lab is not None and lab.getState().contains(pyatspi.STATE_SHOWING) else None
+
+
+def tape_code(f, code):
+    """The code typed in "Votre code" (reached by its label's mnemonic), then Return."""
+    subprocess.run(["xdotool", "key", "alt+c"], check=True)
+    attend("the focus in Votre code", lambda: descendant(f, "text", "Votre code")
+           .getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "40", "".join(map(str, code))], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+
+
+def verifie(code, capture):
+    f = attend("the window", fenetre)
+    rangee = attend("row 1", lambda: rangee_proposee(f, 1))
+    bien, mal = compte(rangee, code)
+    subprocess.run(["xdotool", "key", str(bien), "Tab", str(mal), "Return"], check=True)
+    attend("row 2", lambda: rangee_proposee(f, 2))
+
+    # Another code, every colour moved on by one: its first row cannot give the same counts.
+    autre = [c % 6 + 1 for c in code]
+    if compte(rangee, autre) == (bien, mal):
+        print("FAIL: the other code gives row 1 the same counts")
+        return 1
+    attendu = "Rangée 1 : vous avez répondu %s, votre code donne %s." % (
+        comptes(bien, mal), comptes(*compte(rangee, autre)))
+    tape_code(f, autre)
+    attend("the verdict %r" % attendu, lambda: verdict_montre(f, attendu))
+    if not rangee_proposee(f, 2):
+        print("FAIL: Return in Votre code answered row 2: %r" % lignes(f))
+        return 1
+    print("while searching: %s; row 2 still waits" % attendu)
+
+    subprocess.run(["xdotool", "key", "alt+b"], check=True)
+    if partie(code, None, depuis=2) != 0:
+        return 1
+    fin = etat(f)
+    rangees = len(lignes(f))
+    attendu = "Toutes vos réponses conviennent à ce code."
+    tape_code(f, code)
+    attend("the verdict %r" % attendu, lambda: verdict_montre(f, attendu))
+    if etat(f) != fin or len(lignes(f)) != rangees:
+        print("FAIL: Return in Votre code started again: %r, %d rows" % (etat(f), len(lignes(f))))
+        return 1
+    print("once found: %s; %s" % (attendu, fin))
+    if capture:
+        photo(capture)
+    return 0
+
+
 def fermee():
     fin = time.monotonic() + 10
     while time.monotonic() < fin:
@@ -162,9 +230,10 @@ def main():
     mode = sys.argv[1]
     if mode == "arbre":
         return arbre()
-    if mode == "partie":
+    if mode in ("partie", "verifie"):
         code = [int(c) for c in sys.argv[2]]
-        return partie(code, sys.argv[3] if len(sys.argv) > 3 else None)
+        capture = sys.argv[3] if len(sys.argv) > 3 else None
+        return (partie if mode == "partie" else verifie)(code, capture)
     return fermee()
 
 

@@ -46,7 +46,6 @@ moi="$ici/$(basename "$0")"
 # The rows dragged for the picture of the board, then the rows typed to lose (palette keys 1-6).
 RANGEES_GLISSEES=("4 2 3 1 5" "2 2 6 4 1" "3 4 4 2 6")
 RANGEES_TAPEES=(11111 22222 33333 44444 55555 66666 12121 34343 56565)
-TEINTES=("#FFFFFF" "#FFFF00" "#008000" "#FF0000" "#000080" "#000000")
 RECORDS='[NORMAL]\nScore=70\nChampion=ALICE\n'
 
 # The same environment for both builds, whatever the caller's.
@@ -128,6 +127,8 @@ session_images() {
     local dest="$2" jeu="$1"
     # shellcheck source=../../tools/jeu_xvfb.sh
     . "$racine/tools/jeu_xvfb.sh"
+    # shellcheck source=photos_jeu.sh
+    . "$ici/photos_jeu.sh" # TEINTES, loin, code_montre, lit_code
     outils_requis Xvfb xdotool import convert identify
     work="$(mktemp -d)"
     jeu_work="$work" # for jeu_xvfb.sh
@@ -180,7 +181,7 @@ session_images() {
     wait_for 10 code_montre || echoue "the code is not shown after row 12"
     loin
     capture_fenetre fenetre_perdue "$principale"
-    lit_code
+    lit_code || exit 1
 
     # The same code again (the seed is fixed), found in row 1: a record, so the champion dialog.
     clique 548 60 # Nouvelle partie
@@ -229,9 +230,6 @@ arrete_jeu() {
     jeu_pid=""
 }
 
-# The pointer out of every window, where it lights no control up.
-loin() { xdotool mousemove 1023 767; }
-
 # A click at (x, y) of the main window; the pointer then goes away.
 clique() {
     xdotool mousemove $((X0 + $1)) $((Y0 + $2)) click 1
@@ -259,27 +257,6 @@ tape_rangee() {
     touche "$principale" $(echo "$1" | grep -o .)
 }
 
-# The code's pegs are shown once their covers have gone: palette colours in each of 5 columns.
-couleur_code() { pixel $((79 + 32 * ($1 - 1))) 25; }
-code_montre() {
-    local k t
-    for k in 1 2 3 4 5; do
-        t="$(couleur_code "$k")"
-        [[ " ${TEINTES[*]} " == *" $t "* ]] || return 1
-    done
-}
-lit_code() {
-    local k t i
-    code=""
-    for k in 1 2 3 4 5; do
-        t="$(couleur_code "$k")"
-        for i in "${!TEINTES[@]}"; do
-            [ "${TEINTES[$i]}" = "$t" ] && code+="$((i + 1))"
-        done
-    done
-    [ "${#code}" -eq 5 ] || echoue "cannot read the code shown ($code)"
-    echo "code shown after the lost game: $code"
-}
 
 # Window $2's picture once it holds still (the same in every shot for half a second), as
 # $dest/$1.png; its title goes to titres.txt. With $3 = clignote, a picture that blinks (a text

@@ -43,7 +43,6 @@ ouverte() {
     wait_for 10 rangee_ouverte "$1" ||
         { echo "FAIL: row $(($1 - 1)) did not open row $1 (won? message boxes: $(fenetres '^Tavrel$'))"; exit 1; }
 }
-rangee_ouverte() { [ "$(pixel "$(trou_x "$1" 1)" "$(trou_y "$1" 1)")" = "#C0C0C0" ]; }
 
 # A: NORMAL, row 1 dragged, row 2 typed, one peg dragged into row 3.
 rangee_glissee 1 4 2 3 4 5

@@ -22,7 +22,6 @@ lance_jeu_fixe "$work/tavrel"
 loin
 photo_stable "$work/depart.png"
 
-rangee_ouverte() { [ "$(pixel "$(trou_x "$1" 1)" "$(trou_y "$1" 1)")" = "#C0C0C0" ]; }
 # Two rows dragged from the palette; once scored, each opens the next row.
 r=1
 for rangee in "4 2 3 4 5" "1 2 3 5 6"; do

@@ -14,6 +14,11 @@
 #   attend_photo REF [S]       waits (15 s unless given) until the window shows REF; says where it
 #                              differs and fails otherwise
 #   loin                       the pointer away from every window, where it lights nothing up
+#   rangee_ouverte R           true while row R is the open row (its first hole still grey)
+#   lit_code                   the code the board shows, as palette digits, into $code
+#   apprend_code               the code of a new game at level Normal, into $code: rows typed
+#                              until the game is lost, then the code shown. Every game of the
+#                              seed draws that same code, so the next "Nouvelle partie" has it too
 
 # A picture whose pixels are all the same for this long counts as still, in milliseconds.
 PHOTO_IMMOBILE_MS=400
@@ -83,3 +88,45 @@ attend_photo() {
 }
 
 loin() { xdotool mousemove 1023 767; }
+
+rangee_ouverte() { [ "$(pixel "$(trou_x "$1" 1)" "$(trou_y "$1" 1)")" = "#C0C0C0" ]; }
+
+# The palette's colours, peg 1 to 6, as the board draws them.
+TEINTES=("#FFFFFF" "#FFFF00" "#008000" "#FF0000" "#000080" "#000000")
+# The code's pegs are shown once their covers have gone: palette colours in each of 5 columns.
+couleur_code() { pixel $((79 + 32 * ($1 - 1))) 25; }
+code_montre() {
+    local k t
+    for k in 1 2 3 4 5; do
+        t="$(couleur_code "$k")"
+        [[ " ${TEINTES[*]} " == *" $t "* ]] || return 1
+    done
+}
+lit_code() {
+    local k t i
+    code=""
+    for k in 1 2 3 4 5; do
+        t="$(couleur_code "$k")"
+        for i in "${!TEINTES[@]}"; do
+            [ "${TEINTES[$i]}" = "$t" ] && code+="$((i + 1))"
+        done
+    done
+    [ "${#code}" -eq 5 ] || { echo "FAIL: cannot read the code shown ($code)"; return 1; }
+    echo "code shown: $code"
+}
+
+apprend_code() {
+    local r=1 rangee
+    # Twelve rows that the seed's code is not: none wins, so no box opens on the way.
+    for rangee in 11111 22222 33333 44444 55555 66666 12121 34343 56565 21212 43434 65656; do
+        # shellcheck disable=SC2046 # one key a digit
+        xdotool key --delay 30 $(grep -o . <<<"$rangee")
+        if [ "$r" -lt 12 ]; then
+            wait_for 10 rangee_ouverte $((r + 1)) ||
+                { echo "FAIL: row $r ($rangee) did not open row $((r + 1)) (won? windows: $(fenetres '^Tavrel$'))"; return 1; }
+        fi
+        r=$((r + 1))
+    done
+    wait_for 10 code_montre || { echo "FAIL: no code shown after twelve rows"; return 1; }
+    lit_code
+}

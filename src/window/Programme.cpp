@@ -1,6 +1,7 @@
 #include "Programme.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace tavrel {
 
@@ -15,11 +16,7 @@ FichierRecords fichierRecords(const QString& chemin) {
 Programme::Programme(const QString& cheminRecords)
     : effets_(son_), fichier_(fichierRecords(cheminRecords)),
       fenetre_({effets_, fichier_, {}, [this](bool son) { effets_.setSon(son); }}),
-      finParSignal_([this] {
-          // Saved as at the session's end, then gone: no box, no farewell.
-          fenetre_.finDeSession(false);
-          QCoreApplication::exit(0);
-      }) {
+      finParSignal_([this] { termineParSignal(); }) {
     installeTouchesAide(aide_);
     fenetre_.setAide(&aide_);
     QObject::connect(&fenetre_, &TTavrel::fini, [] { QCoreApplication::exit(0); });
@@ -44,6 +41,20 @@ Programme::~Programme() {
     // The dialogs go before the window that refers to them.
     effets_.setChampion(nullptr);
     fenetre_.setAPropos(nullptr);
+}
+
+void Programme::termineParSignal() {
+    // The rules wait in the champion dialog, the new score already set: saved now, it would go
+    // with the old champion's name. The name typed so far is taken as OK takes it, and the end
+    // comes once the rules have set the record.
+    if (champion_ && champion_->isVisible()) {
+        champion_->accept();
+        QTimer::singleShot(0, &fenetre_, [this] { termineParSignal(); });
+        return;
+    }
+    // Saved as at the session's end, then gone: no box, no farewell.
+    fenetre_.finDeSession(false);
+    QCoreApplication::exit(0);
 }
 
 void Programme::montre() {

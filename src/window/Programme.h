@@ -37,6 +37,9 @@ public:
     bool dialoguesCrees() const { return apropos_ != nullptr; }
 
 private:
+    // SIGTERM, SIGHUP, SIGINT: the end of a session, once the champion dialog is answered.
+    void termineParSignal();
+
     ServiceSon son_;
     EffetsTavrel effets_;
     FichierRecords fichier_;

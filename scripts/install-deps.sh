@@ -21,11 +21,12 @@ TEST=(
 )
 # The end-to-end tests: a private X server, pointer events, screenshots, a private sound
 # server on a null sink, the accessibility bus, the screen reader and its speech server, the
-# artwork and cue scripts.
+# artwork and cue scripts, and strace to kill the game at each step of a save.
 E2E=(
     xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils espeak-ng sox
     at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher
+    strace
 )
 # Hardening and tools: sanitizers and the fuzzer, valgrind, the benchmark report.
 TOOLS=(

@@ -15,11 +15,11 @@ outils_requis() {
 }
 
 # A scratch folder in $work, removed with the game when the script ends (and the X server, which
-# demarre_xvfb stops before this).
+# demarre_xvfb stops before this). The game is waited for first: ended by SIGTERM, it saves.
 dossier_de_travail() {
     work="$(mktemp -d)"
     jeu_pid=""
-    trap '[ -n "$jeu_pid" ] && kill "$jeu_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    trap '[ -n "$jeu_pid" ] && stop_pid "$jeu_pid"; rm -rf "$work"' EXIT
 }
 
 # A scratch copy of the game in $work, beside a TAVREL.INI with no record at level NORMAL: the game

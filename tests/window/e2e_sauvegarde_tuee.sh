@@ -75,7 +75,7 @@ fil_gardien() {
     [ "${#fils[@]}" -eq 1 ] || return 1
     gardien="${fils[0]}"
 }
-# The keeper waits for work (in futex, no lock held) and the file holds the state $1 says.
+# The keeper waits for work (in futex, no lock held), and the check given holds.
 au_repos() {
     fil_gardien && [ ! -e "$ini.lock" ] &&
         [ "$(cut -d' ' -f1 "/proc/$jeu_pid/task/$gardien/syscall" 2>/dev/null)" = 202 ] && "$@"
@@ -223,7 +223,9 @@ else
 fi
 
 # --- Killed at each step -------------------------------------------------------------------------
-tableau=()
+echo "Killed on entering each call of one save (Return in the champion dialog), then started again:"
+printf '%4s | %-13s | %-74s | %-13s | %s\n' step "call" "as traced in the keeper's thread (when not killed)" \
+    "file after" "left by the kill"
 for i in "${!etapes[@]}"; do
     IFS=$'\t' read -r nom n appel <<<"${etapes[i]}"
     etape=$((i + 1))
@@ -268,21 +270,14 @@ for i in "${!etapes[@]}"; do
         faute+=" Ctrl+Z did not bring back the game set aside as the file holds it;"
     fi
     sans_arret
-    ligne="$(printf '%3d | %-9s #%-2d | %-74.74s | %-13s | %s' "$etape" "$nom" "$n" "$appel" \
-        "$tenu" "${laisse:--}")"
+    printf '%4d | %-9s #%-2d | %-74.74s | %-13s | %s' "$etape" "$nom" "$n" "$appel" "$tenu" \
+        "${laisse:--}"
     if [ -n "$faute" ]; then
         fautes=$((fautes + 1))
-        ligne+="  FAIL:$faute"
+        printf '  FAIL:%s' "$faute"
     fi
-    tableau+=("$ligne")
-    echo "$ligne"
+    echo
 done
-
-echo
-echo "Killed on entering each call of one save (Return in the champion dialog), then started again:"
-printf '%3s | %-13s | %-74s | %-13s | %s\n' step "call" "as traced in the keeper's thread (when not killed)" \
-    "file after" "left by the kill"
-printf '%s\n' "${tableau[@]}"
 [ "$fautes" = 0 ] || { echo "FAIL: $fautes fault(s) over ${#etapes[@]} steps"; exit 1; }
 echo "every step: the file held the previous save or the new one, leftovers cleaned at start-up," \
     "the game set aside back by Ctrl+Z"

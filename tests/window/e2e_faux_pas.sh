@@ -129,7 +129,6 @@ code)
 statistiques)
     # Figures to lose: a reset writes the section at once.
     printf '[STATISTIQUES]\nNORMAL.Commencees=3\nNORMAL.Perdues=1\nNORMAL.Ligne4=2\n' >>"$work/TAVREL.INI"
-    avant="$(cat "$work/TAVREL.INI")"
     demarre_jeu
     xdotool key F3
     # shellcheck disable=SC2317 # called through wait_for
@@ -144,11 +143,17 @@ statistiques)
     xdotool key --delay 150 Return Return
     wait_for 10 statistiques_fermees ||
         { echo "FAIL: Return, Return left $(fenetres '^Statistiques$') window(s) titled Statistiques"; exit 1; }
-    # The second Return reached the window's focused button, "Nouvelle partie": the game plays on.
+    # The second Return reached the window's focused button, "Nouvelle partie": the game plays on,
+    # and the peg is saved at once with the figures as they were.
     xdotool key 1
     trou_est 1 1 "$BLANC"
-    [ "$(cat "$work/TAVREL.INI")" = "$avant" ] ||
-        { echo "FAIL: TAVREL.INI changed:"; cat "$work/TAVREL.INI"; exit 1; }
+    # shellcheck disable=SC2317 # called through wait_for
+    peg_enregistre() { grep -q '^Ouverte=1' "$work/TAVREL.INI"; }
+    wait_for 10 peg_enregistre || { echo "FAIL: the peg was not saved"; cat "$work/TAVREL.INI"; exit 1; }
+    for chiffre in NORMAL.Commencees=3 NORMAL.Perdues=1 NORMAL.Ligne4=2; do
+        grep -qx "$chiffre" "$work/TAVREL.INI" ||
+            { echo "FAIL: $chiffre lost:"; cat "$work/TAVREL.INI"; exit 1; }
+    done
     echo "Statistiques, Return, Return: the window closed, the figures kept"
     ;;
 *)

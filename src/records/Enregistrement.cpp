@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <string_view>
 
 #include <csignal>
 #include <unistd.h>
@@ -43,10 +44,11 @@ Lu litCible(const Cible& cible, bool peutDeplacer) {
         return lu;
     }
     if (info.size() > TailleMaxFichier) {
-        // Not read line by line at every save: moved aside once, and a fresh file begins.
-        if (peutDeplacer && (lu.deplace = metDeCoteTropGros(cible.chemin)))
+        // Never read: moved aside once, and a fresh file begins; left unread where it may not be.
+        if (peutDeplacer && (lu.deplace = metDeCoteTropGros(cible.chemin))) {
             lu.existe = false;
-        lu.octets = peutDeplacer && lu.deplace ? std::optional(QByteArray()) : std::nullopt;
+            lu.octets = QByteArray();
+        }
         return lu;
     }
     lu.octets = litOctets(cible.chemin);
@@ -86,8 +88,7 @@ bool IdentiteCopie::autreVivante(const std::string& autre) const {
         return false;
     const auto fin = autre.rfind(':');
     const auto debut = fin == std::string::npos ? fin : autre.rfind(':', fin - 1);
-    if (debut == std::string::npos || autre.compare(0, debut, hote()) != 0 ||
-        debut != hote().size())
+    if (debut == std::string::npos || std::string_view(autre).substr(0, debut) != hote())
         return false; // from another machine, or unreadable: nobody here plays it
     int pid = 0;
     const char* premier = autre.data() + debut + 1;

@@ -56,10 +56,6 @@ std::optional<QByteArray> litOctets(const QString& chemin) {
 }
 
 bool remplaceOctets(const QString& chemin, const QByteArray& contenu) {
-    const QString dossier = QFileInfo(chemin).absolutePath();
-    // The player's data folder may not be there yet, or may have been removed during the run.
-    if (!QFileInfo::exists(dossier) && !QDir().mkpath(dossier))
-        return false;
     // Moving a new file over the old one only needs the folder to be writable: a file that may
     // not be written must refuse the save all the same.
     if (QFileInfo::exists(chemin)) {
@@ -74,15 +70,16 @@ bool remplaceOctets(const QString& chemin, const QByteArray& contenu) {
     nouveau.setDirectWriteFallback(false);
     if (!nouveau.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         nouveau.write(contenu) != contenu.size() || !nouveau.flush() ||
-        nouveau.error() != QFileDevice::NoError || ::fsync(nouveau.handle()) != 0) {
+        nouveau.error() != QFileDevice::NoError) {
         nouveau.cancelWriting();
         return false;
     }
+    // The commit syncs the new file's data to disk before it renames it over the old one.
     if (!nouveau.commit())
         return false;
     // The rename is only on disk once the folder is: without this a power cut may bring the
     // old file back.
-    syncDossier(dossier);
+    syncDossier(QFileInfo(chemin).absolutePath());
     return true;
 }
 

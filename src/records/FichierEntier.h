@@ -33,7 +33,7 @@ std::optional<QByteArray> litOctets(const QString& chemin);
 // Replaces the file with `contenu` in one step (a temporary file beside it, synced, renamed
 // over it, then the folder synced, so that a power cut right after keeps the new file): on
 // failure (false) the file is exactly as it was. A file that may not be written refuses, even
-// where its folder is writable. The folder is made first if it is missing.
+// where its folder is writable. The folder must be there (a save makes it).
 bool remplaceOctets(const QString& chemin, const QByteArray& contenu);
 
 // The temporary files of saves killed before they were done ("TAVREL.INI.XXXXXX" beside

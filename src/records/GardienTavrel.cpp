@@ -4,6 +4,13 @@
 
 namespace tavrel {
 
+namespace {
+
+// The kinds of notice told once per run: each failing Issue, and this one.
+constexpr int AvisDeplace = -1;
+
+} // namespace
+
 GardienTavrel::GardienTavrel(QString chemin)
     : chemin_(std::move(chemin)), copie_(IdentiteCopie::nouvelle()) {}
 
@@ -24,8 +31,11 @@ const Bilan& GardienTavrel::charge() {
             const std::lock_guard verrou(m_);
             charges_ = depart_->records;
         }
-        if (depart_->deplace)
-            emit avis(avisDeplace(chemin_, *depart_->deplace));
+        // Queued: whoever reads the file first, before connecting to the notices, still hears it.
+        if (depart_->deplace && avisDonnes_.insert(AvisDeplace).second)
+            QMetaObject::invokeMethod(
+                this, [this, nom = *depart_->deplace] { emit avis(avisDeplace(chemin_, nom)); },
+                Qt::QueuedConnection);
     }
     return *depart_;
 }
@@ -104,7 +114,7 @@ void GardienTavrel::boucle() {
 
 void GardienTavrel::signale(std::uint64_t numero, const Bilan& bilan) {
     emit enregistree(numero, bilan);
-    if (bilan.deplace && avisDonnes_.insert(-1).second)
+    if (bilan.deplace && avisDonnes_.insert(AvisDeplace).second)
         emit avis(avisDeplace(chemin_, *bilan.deplace));
     if (!reussie(bilan.issue) && avisDonnes_.insert(static_cast<int>(bilan.issue)).second)
         emit avis(avisDe(bilan.issue, chemin_, bilan.cible));

@@ -25,9 +25,9 @@ public:
     // Never fails: what cannot be read takes its default.
     Options charge() const;
 
-    // Rewrites the section "OPTIONS" and nothing else: the records and every other section
-    // stay as the file holds them now. The file is replaced as a whole; false (and the file
-    // unchanged) when it cannot be.
+    // Writes the two options' keys and nothing else: the section's other keys, the records and
+    // every other section stay as the file holds them now. The file is replaced as a whole; false
+    // (and the file unchanged) when it cannot be.
     bool sauve(const Options& options) const;
 
 private:

@@ -63,11 +63,14 @@ Demande SauvegardeAuFil::demande(std::vector<PartieGardee> parties) {
     return d;
 }
 
-void SauvegardeAuFil::sauve() {
-    Demande d = demande(partiesEnJeu());
+void SauvegardeAuFil::envoie(Demande d) {
     // The number the save will have: what the statistics hand it is written with it.
     d.statistiques = carnet_.preleve(gardien_.prochainNumero());
     gardien_.enregistre(d);
+}
+
+void SauvegardeAuFil::sauve() {
+    envoie(demande(partiesEnJeu()));
 }
 
 void SauvegardeAuFil::optionChangee(const char* cle, bool valeur) {
@@ -81,9 +84,7 @@ bool SauvegardeAuFil::enPartant(std::chrono::milliseconds attente) {
     std::vector<PartieGardee> parties;
     if (partie)
         parties.push_back(*partie);
-    Demande d = demande(std::move(parties));
-    d.statistiques = carnet_.preleve(gardien_.prochainNumero());
-    gardien_.enregistre(d);
+    envoie(demande(std::move(parties)));
     const auto issue = gardien_.attend(attente);
     if (issue && reussie(*issue))
         return true;

@@ -49,8 +49,9 @@ public:
     void partieReprise(std::string_view, int, int) override;
 
 private:
-    Demande demande(std::vector<PartieGardee> parties);
-    void prendsSuivante(); // the next game kept by an earlier run, when none is set aside
+    Demande demande(std::vector<PartieGardee> parties); // all but the statistics
+    void envoie(Demande d); // the statistics counted since, then to the keeper
+    void prendsSuivante();  // the next game kept by an earlier run, when none is set aside
     std::vector<PartieGardee> partiesEnJeu() const; // the game in progress, then the one set aside
     void prendsRecords(const Records& fichier);     // the file's, where they beat what is held
     void enregistree(std::uint64_t numero, const Bilan& bilan);

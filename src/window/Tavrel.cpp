@@ -281,20 +281,20 @@ bool TTavrel::sauveEnPartant(bool montreErreur) {
 
 void TTavrel::montreAvis(const QString& texte) {
     avis_.append(texte);
-    if (avis_.size() > 1)
-        return; // already waiting for its moment
-    const auto montre = [this](const auto& suite) -> void {
-        // Never over a drag, a row being scored or another box: it waits until they are done.
-        if (quitte_ || avis_.isEmpty())
-            return;
-        if (souris_->enCours() || QApplication::activeModalWidget() || !isVisible()) {
-            QTimer::singleShot(200, this, [suite] { suite(suite); });
-            return;
-        }
-        while (!avis_.isEmpty())
-            afficheAvis(avis_.takeFirst());
-    };
-    QTimer::singleShot(0, this, [montre] { montre(montre); });
+    if (avis_.size() == 1) // otherwise already waiting for its moment
+        QTimer::singleShot(0, this, &TTavrel::montreAvisEnAttente);
+}
+
+void TTavrel::montreAvisEnAttente() {
+    if (quitte_ || avis_.isEmpty())
+        return;
+    // Never over a drag, a row being scored or another box: it waits until they are done.
+    if (souris_->enCours() || QApplication::activeModalWidget() || !isVisible()) {
+        QTimer::singleShot(200, this, &TTavrel::montreAvisEnAttente);
+        return;
+    }
+    while (!avis_.isEmpty())
+        afficheAvis(avis_.takeFirst());
 }
 
 bool TTavrel::Quitter() {

@@ -139,6 +139,7 @@ private:
     void termine(bool montreErreur);              // leaves like Quitter, or ends after the error
     void protege(const std::function<void()>& f); // shows any escaping error in the error box
     void montreAvis(const QString& texte);        // once no drag and no box is on the way
+    void montreAvisEnAttente();
 
     ServicesTavrel services_;
     Jeu jeu_;

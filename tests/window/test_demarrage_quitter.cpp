@@ -5,6 +5,7 @@
 #include "ControlesPlateau.h"
 #include "DRLabel.h"
 #include "FenetreTest.h"
+#include "FichierEntier.h"
 
 #include <QDialog>
 #include <QDir>
@@ -203,8 +204,8 @@ TEST_F(QuitterTest, aSaveThatFailsDuringPlayIsToldOnceAfterTheDragAndTheGameGoes
         EXPECT_TRUE(boites.textes.isEmpty()) << "a box over a drag";
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boites.textes.isEmpty(); }, 10000));
-    EXPECT_TRUE(boites.textes.front().startsWith(
-        QStringLiteral("Tavrel ne peut pas écrire dans ") + cheminRecords))
+    EXPECT_TRUE(boites.textes.front().startsWith(QStringLiteral("Tavrel ne peut pas écrire dans ") +
+                                                 cheminRecords))
         << boites.textes.front().toStdString();
     glisse(5, 1, 3);
     fenetre->ShapeMouseDown(1, 3);
@@ -213,6 +214,25 @@ TEST_F(QuitterTest, aSaveThatFailsDuringPlayIsToldOnceAfterTheDragAndTheGameGoes
         QCoreApplication::processEvents();
     EXPECT_EQ(boites.textes.size(), 1) << "told once per run";
     EXPECT_EQ(jeu().plateau().trou(1, 2).couleur, Palette[3]);
+}
+
+TEST_F(QuitterTest, aFileTooBigToBeARecordsFileIsMovedAsideAndToldOnceAtStartUp) {
+    ecrit(cheminRecords,
+          QByteArray("[NORMAL]\nScore=70\nChampion=GROS\n") + QByteArray(TailleMaxFichier, '#'));
+    recree(); // the file is read as the program starts, before the window is shown
+    fenetre->show();
+    RepondToutes boites;
+    demarre();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boites.textes.isEmpty(); }, 10000));
+    EXPECT_TRUE(boites.textes.front().startsWith(cheminRecords + " était bien trop gros"))
+        << boites.textes.front().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(cheminRecords + ".trop-gros"));
+    EXPECT_EQ(jeu().records.ChampionNormal, "ERROR") << "a fresh file begins";
+    glisse(3, 1, 1);
+    ASSERT_TRUE(fenetre->gardien().attend(std::chrono::seconds(10)).has_value());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(boites.textes.size(), 1) << "told once";
 }
 
 // A close request from the window manager, or the desktop session ending, must never be refused:

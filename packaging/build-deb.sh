@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TAVREL_DEB_BUILD_DIR:-$root/build-deb}"
 options=()
 command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_DEBIAN_PACKAGE=ON \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_WERROR=ON -DTAVREL_DEBIAN_PACKAGE=ON \
     -DCMAKE_INSTALL_PREFIX=/usr -DTAVREL_BUILD_TESTS=OFF -DTAVREL_BUILD_BENCHMARKS=OFF \
     "${options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null

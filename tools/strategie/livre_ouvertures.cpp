@@ -16,6 +16,7 @@
 #include <ctime>
 #include <iostream>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -26,12 +27,16 @@ namespace {
 using namespace tavrel;
 
 std::string Figures(const CoutParties& c, std::size_t codes) {
-    std::string s = std::to_string(c.total) + " rows, " +
-                    std::to_string(static_cast<double>(c.total) / static_cast<double>(codes)) +
-                    " on average, " + std::to_string(c.pire) + " at worst (";
+    // A stream rather than a chain of operator+: GCC 12 raises a false -Wrestrict on the chain
+    // at -O2, which stops a release build where warnings are errors.
+    std::ostringstream s;
+    s << c.total << " rows, " << std::fixed
+      << static_cast<double>(c.total) / static_cast<double>(codes) << " on average, " << c.pire
+      << " at worst (";
     for (int l = 1; l <= c.pire; ++l)
-        s += (l > 1 ? " " : "") + std::to_string(c.parLigne[static_cast<std::size_t>(l)]);
-    return s + ")";
+        s << (l > 1 ? " " : "") << c.parLigne[static_cast<std::size_t>(l)];
+    s << ")";
+    return s.str();
 }
 
 } // namespace

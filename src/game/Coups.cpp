@@ -56,6 +56,7 @@ bool Jeu::Abandonne() {
     for (int c = 1; c <= NbColonnes; ++c)
         plateau_.setTrouActif(ligne, c, false);
     ReveleCode();
+    abandonnee_ = true;
     signale([&](EvenementsPartie& e) { e.abandon(Niveau, code()); });
     return true;
 }

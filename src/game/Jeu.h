@@ -118,6 +118,8 @@ public:
     // as after a lost game, and counts as given up (abandon). False when there is none.
     bool peutAbandonner() const { return partieEnCours().has_value(); }
     bool Abandonne();
+    // Whether the game on the board was given up: over, its last row left unscored.
+    bool abandonnee() const { return abandonnee_; }
 
     // "Valider chaque rangée": on, a full open row waits (rangeeComplete) until ValideRangee
     // scores it, its pegs still changed and taken back meanwhile. Off, as designed, a full row is
@@ -168,6 +170,7 @@ private:
     std::vector<Coup> annulables_;
     std::vector<Coup> retablissables_;
     bool valideChaque_ = false;
+    bool abandonnee_ = false;
 
     std::vector<Essai> essais_;
     std::optional<PartieGardee> gardee_;

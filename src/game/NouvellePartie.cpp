@@ -29,6 +29,7 @@ void Jeu::metEnPlace() {
     suggestion_.reset();
     aidee_ = false;
     anneau_.reset();
+    abandonnee_ = false;
     oublieCoups();
     essais_.clear();
     Affiche_Score();

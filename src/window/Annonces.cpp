@@ -101,12 +101,13 @@ void Annonces::partieReprise(std::string_view niveau, int longueurCode, int lign
     annonce(annoncePartieReprise(niveau, longueurCode, ligne));
 }
 
+// Once the step is over: a row the move fills again is said in the same message, after it.
 void Annonces::coupAnnule(int ligne, int colonne, int couleur) {
-    annonce(annonceCoup(false, ligne, colonne, couleur));
+    annonce(annonceCoup(false, ligne, colonne, couleur), true);
 }
 
 void Annonces::coupRetabli(int ligne, int colonne, int couleur) {
-    annonce(annonceCoup(true, ligne, colonne, couleur));
+    annonce(annonceCoup(true, ligne, colonne, couleur), true);
 }
 
 void Annonces::rangeeComplete(int ligne) {

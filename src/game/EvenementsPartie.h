@@ -53,7 +53,8 @@ public:
     // is placed.
     virtual void suggestionMontree(int /*ligne*/, const Combinaison& /*rangee*/) {}
     // One more request placed the suggestion in the empty holes of row `ligne`, which now holds
-    // `rangee` (the player's pegs and the suggestion's); the row is scored next.
+    // `rangee` (the player's pegs and the suggestion's); the row is scored next, or waits to be
+    // with "Valider chaque rangée".
     virtual void propositionPlacee(int /*ligne*/, const Combinaison& /*rangee*/) {}
 };
 

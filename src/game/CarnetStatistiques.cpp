@@ -33,6 +33,14 @@ void CarnetStatistiques::PartieAbandonnee(std::string_view niveau) {
     Abandonne(compte_[IndexNiveau(niveau)]);
 }
 
+void CarnetStatistiques::abandon(std::string_view, const Combinaison&) {
+    if (!enCours_ || enCours_->finie)
+        return;
+    if (enCours_->commencee)
+        Abandonne(compte_[enCours_->niveau]);
+    enCours_->finie = true;
+}
+
 void CarnetStatistiques::partieReprise(std::string_view niveau, int, int ligne) {
     // Its first scored row was counted when it was played, in this run or an earlier one.
     enCours_ = PartieEnCours{IndexNiveau(niveau), ligne > 1, false};

@@ -25,6 +25,9 @@ public:
     void partieMiseDeCote(std::string_view, int) override { enCours_.reset(); }
     void partieAbandonnee(std::string_view niveau) override { PartieAbandonnee(niveau); }
     void partieReprise(std::string_view niveau, int, int ligne) override;
+    // A game given up counts as abandoned once it has a scored row, like one dropped for good;
+    // before that it counts for nothing.
+    void abandon(std::string_view, const Combinaison&) override;
 
     // The events of play, in the order they happen; `niveau` is the level text of the game.
     // A new game or a level change: the game in progress, if it has a scored row and is not

@@ -42,4 +42,12 @@ inline constexpr TColor cl3DLight = 0x80000016;
 inline constexpr std::array<PegColor, 6> Palette{clWhite, clYellow, clGreen,
                                                  clRed,   clNavy,   clBlack};
 
+// The palette number of colour `c`, -1 for any other (an empty hole's clSilver).
+inline constexpr int IndexPalette(PegColor c) {
+    for (std::size_t i = 0; i < Palette.size(); ++i)
+        if (Palette[i] == c)
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace tavrel

@@ -29,6 +29,15 @@ public:
     // or that hole was emptied.
     virtual void pionPose(int /*ligne*/, int /*colonne*/, int /*couleur*/) {}
     virtual void trouVide(int /*ligne*/, int /*colonne*/) {}
+    // "Annuler" took back, or "Rétablir" did again, a move in hole (ligne, colonne) of the open
+    // row, which now holds palette colour `couleur` (0..5), or is empty (-1); said after that
+    // hole's pionPose or trouVide.
+    virtual void coupAnnule(int /*ligne*/, int /*colonne*/, int /*couleur*/) {}
+    virtual void coupRetabli(int /*ligne*/, int /*colonne*/, int /*couleur*/) {}
+    // With "Valider chaque rangée", the open row `ligne` is full and waits to be scored.
+    virtual void rangeeComplete(int /*ligne*/) {}
+    // The player gave the game in progress up: it is over, its code shown.
+    virtual void abandon(std::string_view /*niveau*/, const Combinaison& /*code*/) {}
     // Row `ligne` was filled and scored: its counts ("Bien placés", "Mal placés") are shown.
     virtual void ligneJugee(int /*ligne*/, const Comptage& /*comptage*/) {}
     // After a scored row that did not end the game, the next row opens.
@@ -44,7 +53,8 @@ public:
     // is placed.
     virtual void suggestionMontree(int /*ligne*/, const Combinaison& /*rangee*/) {}
     // One more request placed the suggestion in the empty holes of row `ligne`, which now holds
-    // `rangee` (the player's pegs and the suggestion's); the row is scored next.
+    // `rangee` (the player's pegs and the suggestion's); the row is scored next, or waits to be
+    // with "Valider chaque rangée".
     virtual void propositionPlacee(int /*ligne*/, const Combinaison& /*rangee*/) {}
 };
 

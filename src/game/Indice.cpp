@@ -86,7 +86,7 @@ void Jeu::placeSuggestion() {
             Pose(ligne, c, rangee.pions[static_cast<std::size_t>(c - 1)]);
     const Combinaison posee = RangeeDuPlateau(plateau_, ligne, Niveau).value_or(rangee);
     signale([&](EvenementsPartie& e) { e.propositionPlacee(ligne, posee); });
-    Ligne_Complete(ligne);
+    apresCoup(ligne);
 }
 
 } // namespace tavrel

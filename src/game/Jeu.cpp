@@ -62,7 +62,7 @@ Combinaison Jeu::code() const {
 
 void Jeu::Depose(int ligne, int colonne, int indexPalette) {
     if (Pose(ligne, colonne, indexPalette))
-        Ligne_Complete(ligne);
+        apresCoup(ligne);
 }
 
 bool Jeu::Pose(int ligne, int colonne, int indexPalette) {
@@ -72,6 +72,11 @@ bool Jeu::Pose(int ligne, int colonne, int indexPalette) {
     const Trou& t = plateau_.trou(ligne, colonne);
     if (!t.visible || !t.actif)
         return false;
+    const int avant = IndexPalette(t.couleur);
+    if (avant != indexPalette) {
+        annulables_.push_back({ligne, colonne, avant, indexPalette});
+        retablissables_.clear();
+    }
     plateau_.setCouleurTrou(ligne, colonne, Palette[static_cast<std::size_t>(indexPalette)]);
     signale([&](EvenementsPartie& e) { e.pionPose(ligne, colonne, indexPalette); });
     return true;
@@ -87,6 +92,8 @@ void Jeu::Vide(int ligne, int colonne) {
     const Trou& t = plateau_.trou(ligne, colonne);
     if (!t.visible || !t.actif || t.couleur == clSilver)
         return;
+    annulables_.push_back({ligne, colonne, IndexPalette(t.couleur), -1});
+    retablissables_.clear();
     plateau_.setCouleurTrou(ligne, colonne, clSilver);
     signale([&](EvenementsPartie& e) { e.trouVide(ligne, colonne); });
 }

@@ -102,6 +102,36 @@ public:
     // aside. A game set aside that this leaves out is given up for good here (partieAbandonnee).
     std::optional<PartieGardee> partieAGarderEnPartant();
 
+    // "Annuler" and "Rétablir": the pegs placed and emptied in the open row, taken back one at a
+    // time from the last and done again in turn. Each raises the peg's usual event (pionPose or
+    // trouVide), then coupAnnule or coupRetabli; the ring, when shown, goes to the hole that
+    // changed. A scored row, a new game and a game taken back clear the history, and a new move
+    // clears what could be done again. With no move left to take back, Annule takes back the game
+    // set aside, as ReprendPartie does.
+    enum class Annulation { Rien, Coup, Reprise };
+    bool peutAnnuler() const { return !annulables_.empty() || gardee_.has_value(); }
+    bool peutRetablir() const { return !retablissables_.empty(); }
+    Annulation Annule();
+    bool Retablit();
+
+    // "Abandonner la partie": the game in progress (a peg placed, not over) ends, its code shown
+    // as after a lost game, and counts as given up (abandon). False when there is none.
+    bool peutAbandonner() const { return partieEnCours().has_value(); }
+    bool Abandonne();
+    // Whether the game on the board was given up: over, its last row left unscored.
+    bool abandonnee() const { return abandonnee_; }
+
+    // "Valider chaque rangée": on, a full open row waits (rangeeComplete) until ValideRangee
+    // scores it, its pegs still changed and taken back meanwhile. Off, as designed, a full row is
+    // scored at once, and so is a row left waiting when the option goes off or a waiting game is
+    // taken back.
+    bool valideChaqueRangee() const { return valideChaque_; }
+    void setValideChaqueRangee(bool actif);
+    // Whether the open row is full and waits to be scored.
+    bool rangeeEnAttente() const;
+    // Scores the open row when it waits; false otherwise.
+    bool ValideRangee();
+
     // The default seed source: a high-resolution clock reading mixed with std::random_device.
     static std::uint64_t GraineParDefaut();
 
@@ -114,7 +144,18 @@ private:
     void OuvreLigne(int ligne);
     bool Pose(int ligne, int colonne, int indexPalette); // false on a hole that is not open
     std::optional<RepereIndice> repereIndice() const;    // none without an open row
-    void placeSuggestion(); // the suggestion shown, into the open row's empty holes, then scored
+    void placeSuggestion();    // the suggestion shown, into the open row's empty holes, then scored
+    void apresCoup(int ligne); // a full row: scored at once, or said to wait
+    void jugeSiComplete();     // scores a waiting row when the option is off
+    // A peg placed or emptied by the player, as the history keeps it: palette numbers, -1 empty.
+    struct Coup {
+        int ligne;
+        int colonne;
+        int avant;
+        int apres;
+    };
+    void joueCoup(int ligne, int colonne, int couleur); // sets the hole, says the peg's event
+    void oublieCoups();
     template <typename F> void signale(F&& evenement);
     Combinaison code() const; // the code on the level's positions
 
@@ -126,6 +167,10 @@ private:
     std::optional<std::pair<RepereIndice, Combinaison>> suggestion_;
     bool aidee_ = false;
     std::optional<int> anneau_;
+    std::vector<Coup> annulables_;
+    std::vector<Coup> retablissables_;
+    bool valideChaque_ = false;
+    bool abandonnee_ = false;
 
     std::vector<Essai> essais_;
     std::optional<PartieGardee> gardee_;

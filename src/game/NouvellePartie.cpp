@@ -29,6 +29,8 @@ void Jeu::metEnPlace() {
     suggestion_.reset();
     aidee_ = false;
     anneau_.reset();
+    abandonnee_ = false;
+    oublieCoups();
     essais_.clear();
     Affiche_Score();
 
@@ -135,11 +137,14 @@ std::optional<PartieGardee> Jeu::partieEnCours() const {
     p.essais = essais_;
     const int n = LongueurCode(Niveau);
     bool pionPose = !essais_.empty();
+    bool complete = true;
     for (int c = 1; c <= n; ++c) {
         const auto trouve =
             std::find(Palette.begin(), Palette.end(), plateau_.trou(ligne, c).couleur);
-        if (trouve == Palette.end())
+        if (trouve == Palette.end()) {
+            complete = false;
             continue;
+        }
         p.ouverte[static_cast<std::size_t>(c - 1)] = static_cast<int>(trouve - Palette.begin());
         pionPose = true;
     }
@@ -149,6 +154,7 @@ std::optional<PartieGardee> Jeu::partieEnCours() const {
     p.suggestion = suggestion();
     p.aidee = aidee_;
     p.anneau = anneau_;
+    p.attente = complete;
     return p;
 }
 
@@ -173,6 +179,9 @@ bool Jeu::ReprendPartie() {
     signale([&](EvenementsPartie& e) {
         e.partieReprise(Niveau, reprise.code.longueur, reprise.ligneOuverte());
     });
+    if (valideChaque_ && rangeeEnAttente())
+        signale([&](EvenementsPartie& e) { e.rangeeComplete(plateau_.ligneOuverte()); });
+    jugeSiComplete();
     return true;
 }
 

@@ -36,7 +36,7 @@ bool PartieCoherente(const PartieGardee& p) {
         return false;
     if (p.anneau && (*p.anneau < 1 || *p.anneau > n))
         return false;
-    return pionPose && trouVide;
+    return pionPose && trouVide != p.attente;
 }
 
 } // namespace tavrel

@@ -30,6 +30,9 @@ struct PartieGardee {
     // The keyboard cursor's ring: the column of the open row it is shown on; none while it is
     // hidden, the cursor then standing on the row's first empty hole.
     std::optional<int> anneau;
+    // Every hole of the open row holds a peg: the row waits to be scored ("Valider chaque
+    // rangée").
+    bool attente = false;
 
     int ligneOuverte() const { return static_cast<int>(essais.size()) + 1; }
 
@@ -39,8 +42,9 @@ struct PartieGardee {
 // Whether `p` is a game the rules could have left in progress: a known level, a code and rows
 // of its length in palette colours, each row's counts those the code gives it, no row that
 // wins, at most eleven rows scored (the twelfth ends the game), a peg placed somewhere and a
-// hole of the open row still empty (a full row is scored at once), a suggestion only in a
-// helped game, and the ring on a hole of the row.
+// hole of the open row still empty (a full row is scored at once) unless the row is said to
+// wait, full, to be scored, a suggestion only in a helped game, and the ring on a hole of the
+// row.
 bool PartieCoherente(const PartieGardee& p);
 
 } // namespace tavrel

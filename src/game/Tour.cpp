@@ -16,6 +16,8 @@ void Jeu::Ligne_Complete(int ligne) {
             return;
     }
 
+    // A scored row is never taken back.
+    oublieCoups();
     for (int c = 1; c <= NbColonnes; ++c)
         plateau_.setTrouActif(ligne, c, false);
 

@@ -86,6 +86,7 @@ Options litOptions(const ProfilIni& profil) {
     Options o;
     o.lettres = active(profil, CleLettres, false);
     o.son = active(profil, CleSon, true);
+    o.valider = active(profil, CleValider, false);
     return o;
 }
 

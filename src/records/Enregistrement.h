@@ -31,7 +31,7 @@ struct Demande {
     // file has gone since).
     std::optional<ComptesStatistiques> statistiques;
     Statistiques totaux{};
-    std::optional<bool> lettres, son; // options changed since the last save
+    std::optional<bool> lettres, son, valider; // options changed since the last save
     // Whether the copy says which games it keeps: `parties`, newest first (none: it keeps none).
     bool partieConnue = false;
     std::vector<PartieGardee> parties;

@@ -4,9 +4,11 @@
 #include "Niveaux.h"
 #include "ProfilIni.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <sstream>
+#include <utility>
 
 namespace tavrel {
 
@@ -154,7 +156,15 @@ std::optional<bool> litBooleen(const std::optional<std::string>& v) {
 
 } // namespace
 
-void ecritPartie(ProfilIni& profil, const PartieGardee& partie, const char* section) {
+void ecritPartie(ProfilIni& profil, const PartieGardee& gardee, const char* section) {
+    // A waiting row is written as the row with its last hole empty, that hole's peg apart.
+    PartieGardee partie = gardee;
+    int enAttente = TrouVide;
+    if (partie.attente && partie.code.longueur > 0) {
+        const auto derniere = static_cast<std::size_t>(partie.code.longueur - 1);
+        enAttente = std::exchange(partie.ouverte[derniere], TrouVide);
+    }
+    partie.attente = false;
     const Valeurs v = valeursDe(partie);
     for (const auto& [cle, valeur] : v.cles)
         profil.ecrit(section, cle.c_str(), valeur);
@@ -163,6 +173,8 @@ void ecritPartie(ProfilIni& profil, const PartieGardee& partie, const char* sect
     // past it, and a hidden ring writes nothing, as that version did.
     if (partie.anneau)
         profil.ecrit(section, "Curseur", std::to_string(*partie.anneau));
+    if (enAttente != TrouVide)
+        profil.ecrit(section, "Attente", std::string(1, static_cast<char>('1' + enAttente)));
 }
 
 std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* section) {
@@ -218,6 +230,18 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
     if (const auto curseur = lit("Curseur");
         curseur && curseur->size() == 1 && (*curseur)[0] >= '1' && (*curseur)[0] < '1' + n)
         p.anneau = (*curseur)[0] - '0';
+    // The waiting row's last peg; a key that is no peg, or a last hole already filled, leaves the
+    // row as the checked keys say.
+    auto& derniere = p.ouverte[static_cast<std::size_t>(n - 1)];
+    if (const auto attente = lit("Attente");
+        attente && attente->size() == 1 && (*attente)[0] >= '1' &&
+        (*attente)[0] < '1' + NbCouleurs && derniere == TrouVide) {
+        derniere = (*attente)[0] - '1';
+        p.attente = std::all_of(p.ouverte.begin(), p.ouverte.begin() + n,
+                                [](int c) { return c != TrouVide; });
+        if (!p.attente)
+            derniere = TrouVide;
+    }
     if (!PartieCoherente(p))
         return std::nullopt;
     return p;

@@ -15,6 +15,9 @@
 //   Controle=<a checksum of the keys above>
 //   Curseur=<column>  (the keyboard cursor's ring in the open row; only while shown; outside
 //                      the checksum, which a version that does not know the key reads past)
+//   Attente=<peg>  (a full open row waiting to be scored: "Ouverte" leaves its last hole empty
+//                   and this is that hole's peg; outside the checksum, so a version that does not
+//                   know the key reads the game with that hole empty)
 
 #include "EvenementsPartie.h"
 #include "PartieGardee.h"

@@ -14,6 +14,9 @@ bool FichierOptions::sauve(const Options& options) const {
     Demande d;
     d.lettres = options.lettres;
     d.son = options.son;
+    // Written once chosen: a file that never had it stays as it was.
+    if (options.valider || charge().valider)
+        d.valider = options.valider;
     std::optional<Records> charges;
     return reussie(enregistre(chemin_, d, charges, IdentiteCopie{}).issue);
 }

@@ -10,6 +10,7 @@ namespace tavrel {
 struct Options {
     bool lettres = false; // each peg shows its colour's initial
     bool son = true;      // the spoken cues play
+    bool valider = false; // a full row waits for Enter before it is scored
 
     friend bool operator==(const Options&, const Options&) = default;
 };
@@ -17,6 +18,7 @@ struct Options {
 inline constexpr const char* SectionOptions = "OPTIONS";
 inline constexpr const char* CleLettres = "Lettres";
 inline constexpr const char* CleSon = "Son";
+inline constexpr const char* CleValider = "Valider";
 
 class FichierOptions {
 public:
@@ -25,7 +27,7 @@ public:
     // Never fails: what cannot be read takes its default.
     Options charge() const;
 
-    // Writes the two options' keys and nothing else: the section's other keys, the records and
+    // Writes the options' keys and nothing else: the section's other keys, the records and
     // every other section stay as the file holds them now. The file is replaced as a whole; false
     // (and the file unchanged) when it cannot be.
     bool sauve(const Options& options) const;

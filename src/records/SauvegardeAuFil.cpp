@@ -57,6 +57,7 @@ Demande SauvegardeAuFil::demande(std::vector<PartieGardee> parties) {
     d.totaux = carnet_.totaux();
     d.lettres = std::exchange(lettres_, std::nullopt);
     d.son = std::exchange(son_, std::nullopt);
+    d.valider = std::exchange(valider_, std::nullopt);
     d.partieConnue = true;
     d.parties = std::move(parties);
     d.reprises = reprises_;
@@ -74,7 +75,9 @@ void SauvegardeAuFil::sauve() {
 }
 
 void SauvegardeAuFil::optionChangee(const char* cle, bool valeur) {
-    (std::strcmp(cle, CleLettres) == 0 ? lettres_ : son_) = valeur;
+    (std::strcmp(cle, CleLettres) == 0 ? lettres_
+     : std::strcmp(cle, CleSon) == 0   ? son_
+                                       : valider_) = valeur;
     sauve();
 }
 

@@ -46,6 +46,7 @@ public:
     void recordEtabli(std::string_view, int, std::string_view) override { sauve(); }
     void partieMiseDeCote(std::string_view, int) override { sauve(); }
     void partieAbandonnee(std::string_view) override { sauve(); }
+    void abandon(std::string_view, const Combinaison&) override { sauve(); }
     void partieReprise(std::string_view, int, int) override;
 
 private:
@@ -60,7 +61,7 @@ private:
     CarnetStatistiques& carnet_;
     GardienTavrel& gardien_;
     bool recordsCharges_ = false;
-    std::optional<bool> lettres_, son_;
+    std::optional<bool> lettres_, son_, valider_;
     std::deque<PartieDeCopie> autres_; // kept by earlier runs, offered after the one set aside
     std::vector<std::string> reprises_;
 };

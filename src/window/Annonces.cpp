@@ -31,6 +31,21 @@ QString annoncePartieReprise(std::string_view niveau, int longueurCode, int lign
         .arg(ligne);
 }
 
+QString annonceCoup(bool retabli, int ligne, int colonne, int couleur) {
+    const PegColor c = couleur < 0 ? clSilver : Palette.at(std::size_t(couleur));
+    return (retabli ? QStringLiteral("Rétabli : ") : QStringLiteral("Annulé : ")) +
+           nomTrou(ligne, colonne, c) + u'.';
+}
+
+QString annonceRangeeComplete(int ligne) {
+    return QStringLiteral("Rangée %1 complète : Entrée pour la valider.").arg(ligne);
+}
+
+QString annonceAbandon(const Combinaison& code) {
+    return QStringLiteral("Partie abandonnée. ") + nomCode(code) +
+           QStringLiteral(". Entrée : nouvelle partie.");
+}
+
 Annonces::Annonces(QWidget& fenetre) : annonceur_(new Annonceur(&fenetre)) {}
 
 Annonces::~Annonces() {
@@ -84,6 +99,24 @@ void Annonces::suggestionMontree(int ligne, const Combinaison& rangee) {
 void Annonces::partieReprise(std::string_view niveau, int longueurCode, int ligne) {
     jugee_.reset();
     annonce(annoncePartieReprise(niveau, longueurCode, ligne));
+}
+
+// Once the step is over: a row the move fills again is said in the same message, after it.
+void Annonces::coupAnnule(int ligne, int colonne, int couleur) {
+    annonce(annonceCoup(false, ligne, colonne, couleur), true);
+}
+
+void Annonces::coupRetabli(int ligne, int colonne, int couleur) {
+    annonce(annonceCoup(true, ligne, colonne, couleur), true);
+}
+
+void Annonces::rangeeComplete(int ligne) {
+    annonce(annonceRangeeComplete(ligne));
+}
+
+void Annonces::abandon(std::string_view, const Combinaison& code) {
+    jugee_.reset();
+    annonce(annonceAbandon(code));
 }
 
 void Annonces::annonce(const QString& message, bool apresEtape) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the game tells a screen reader as it happens, from the game's events: each scored row's
 // counts, the end of a game (won with its points, or lost) with the code, each new game with its
-// level, and the hint's proposal.
+// level, the hint's proposal, the moves taken back and done again, a full row that waits to be
+// scored and a game given up.
 
 #include "Annonceur.h"
 #include "EvenementsPartie.h"
@@ -29,6 +30,10 @@ public:
     void partiePerdue(const Combinaison& code) override;
     void suggestionMontree(int ligne, const Combinaison& rangee) override;
     void partieReprise(std::string_view niveau, int longueurCode, int ligne) override;
+    void coupAnnule(int ligne, int colonne, int couleur) override;
+    void coupRetabli(int ligne, int colonne, int couleur) override;
+    void rangeeComplete(int ligne) override;
+    void abandon(std::string_view niveau, const Combinaison& code) override;
 
     // What says them; the last message, empty before the first.
     Annonceur& annonceur() const { return *annonceur_; }
@@ -53,5 +58,9 @@ private:
 QString annonceNouvellePartie(std::string_view niveau, int longueurCode);
 QString annonceSuggestion(int ligne, const Combinaison& rangee);
 QString annoncePartieReprise(std::string_view niveau, int longueurCode, int ligne);
+// A move taken back (retabli false) or done again: the hole as it now is.
+QString annonceCoup(bool retabli, int ligne, int colonne, int couleur);
+QString annonceRangeeComplete(int ligne);
+QString annonceAbandon(const Combinaison& code);
 
 } // namespace tavrel

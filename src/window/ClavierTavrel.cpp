@@ -64,10 +64,28 @@ void ClavierTavrel::partieReprise(std::string_view, int, int) {
     emit curseurChange();
 }
 
+void ClavierTavrel::coupAnnule(int, int, int) {
+    emit curseurChange();
+}
+
+void ClavierTavrel::coupRetabli(int, int, int) {
+    emit curseurChange();
+}
+
 bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {
     if (e->type() != QEvent::KeyPress || !cible->isWidgetType())
         return false;
     const auto* touche = static_cast<QKeyEvent*>(e);
+    // Return is the focused button's, unless a full row waits for it.
+    const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+    if (entree &&
+        !(touche->modifiers() &
+          (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) &&
+        jeu_.rangeeEnAttente()) {
+        if (!touche->isAutoRepeat())
+            actions_.valideAuClavier();
+        return true;
+    }
     const ToucheJeu t = toucheJeu(touche->key(), touche->modifiers(), touche->text());
     if (t.genre == GenreTouche::Aucune)
         return false;

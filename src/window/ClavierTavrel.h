@@ -3,15 +3,17 @@
 // the hole under the cursor of the open row as a drop there would, the arrows move the cursor,
 // Backspace and Delete empty its hole as a press would, F2 shows or hides the initials on the
 // pegs, F3 opens "Statistiques", F4 "Analyse de la partie", F5 asks for a hint and F6 opens
-// "L'ordinateur cherche". Space, Return, Tab and F1 keep their meaning; a letter that is a
-// button's mnemonic stays the button's.
+// "L'ordinateur cherche". Space, Return, Tab and F1 keep their meaning, but for one case: with
+// "Valider chaque rangée", Return (or the keypad's Enter) scores a full row that waits, whatever
+// has the focus. A letter that is a button's mnemonic stays the button's.
 //
 // The cursor is the hole of the open row that the next colour key fills. Until the player uses a
 // key of keyboard play in the current game it is hidden, on the row's first empty hole, so that
 // a key after pegs dropped with the mouse fills a hole they left; from that key on its ring is
 // drawn and it walks the holes in play of that row. A placed peg is only ever replaced under the
 // ring. The game keeps the cursor (Jeu::anneau), so a game set aside or kept in the records file
-// comes back with its own.
+// comes back with its own. A move taken back or done again ("Annuler", "Rétablir") brings the
+// ring, when shown, to the hole that changed; hidden, it stays hidden.
 
 #include "EvenementsPartie.h"
 #include "Jeu.h"
@@ -42,6 +44,7 @@ public:
     virtual void montreAnalyse() = 0;
     virtual void demandeIndice() = 0;
     virtual void montreOrdinateur() = 0;
+    virtual void valideAuClavier() = 0; // the full row that waits, scored
 
 protected:
     ~ActionsClavier() = default;
@@ -63,6 +66,8 @@ public:
     void nouvellePartie(std::string_view niveau, int longueurCode) override;
     void ligneOuverte(int ligne) override;
     void partieReprise(std::string_view niveau, int longueurCode, int ligne) override;
+    void coupAnnule(int ligne, int colonne, int couleur) override;
+    void coupRetabli(int ligne, int colonne, int couleur) override;
 
 signals:
     void curseurChange(); // moved, shown or hidden

@@ -60,12 +60,16 @@ void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& c) {
     niveau(QStringLiteral("Niveau Facile"), "FACILE", c.facile);
     niveau(QStringLiteral("Niveau Normal"), "NORMAL", c.normal);
     niveau(QStringLiteral("Niveau Difficile"), "DIFFICILE", c.difficile);
+    entree(menu, QStringLiteral("Annuler"), c.annuler, ToucheAnnuler)->setEnabled(etat.annuler);
+    entree(menu, QStringLiteral("Rétablir"), c.retablir, TouchesRetablir.first())
+        ->setEnabled(etat.retablir);
     QAction* reprendre = entree(
         menu,
         etat.partieGardee ? QStringLiteral("Reprendre la partie (%1)").arg(*etat.partieGardee)
                           : QStringLiteral("Reprendre la partie"),
-        c.reprendre, ToucheReprendre);
+        c.reprendre);
     reprendre->setEnabled(etat.partieGardee.has_value());
+    entree(menu, QStringLiteral("Abandonner la partie"), c.abandonner)->setEnabled(etat.abandonner);
     menu.addSeparator();
     entree(menu, QStringLiteral("Indice"), c.indice, QKeySequence(ToucheIndice));
     entree(menu, QStringLiteral("Analyse de la partie"), c.analyse, QKeySequence(ToucheAnalyse));
@@ -75,6 +79,7 @@ void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& c) {
     menu.addSeparator();
     option(menu, QStringLiteral("Lettres sur les pions"), etat.lettres, c.lettres,
            QKeySequence(ToucheLettres));
+    option(menu, QStringLiteral("Valider chaque rangée"), etat.valider, c.valider);
     option(menu, QStringLiteral("Son"), etat.son, c.son);
     menu.addSeparator();
     entree(menu, QStringLiteral("Aide"), c.aide, QKeySequence(Qt::Key_F1));

@@ -4,6 +4,7 @@
 // the game's state at that moment.
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -21,17 +22,24 @@ struct EtatMenu {
     std::optional<QString> partieGardee; // "niveau normal, rangée 3": the game set aside
     bool lettres = false;
     bool son = true;
+    bool annuler = false, retablir = false, abandonner = false; // whether there is something to do
+    bool valider = false;                                       // "Valider chaque rangée"
 };
 
 // What its entries run.
 struct CommandesMenu {
     std::function<void()> nouvelle, facile, normal, difficile, reprendre, indice, analyse,
         statistiques, ordinateur, aide, apropos, quitter;
-    std::function<void(bool)> lettres, son;
+    std::function<void()> annuler, retablir, abandonner;
+    std::function<void(bool)> lettres, son, valider;
 };
 
 // The keys the window answers to besides keyboard play.
-inline const QKeySequence ToucheReprendre{Qt::CTRL | Qt::Key_Z};
+// "Annuler" takes back the last move of the open row, else the game set aside ("Reprendre la
+// partie"); "Rétablir" does again what was taken back, by either of its keys.
+inline const QKeySequence ToucheAnnuler{Qt::CTRL | Qt::Key_Z};
+inline const QList<QKeySequence> TouchesRetablir{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
 inline const QKeySequence ToucheMenu{Qt::SHIFT | Qt::Key_F10};
 
 // How the menu names a game set aside: its level and open row.
@@ -39,7 +47,7 @@ QString descriptionPartieGardee(std::string_view niveau, int ligne);
 
 // Fills `menu` (empty) with the entries, in the order of the window's buttons and keys. Each
 // entry shows its key; the level played is checked, "Reprendre la partie" greyed when no game is
-// set aside.
+// set aside, "Annuler", "Rétablir" and "Abandonner la partie" when they have nothing to do.
 void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& commandes);
 
 } // namespace tavrel

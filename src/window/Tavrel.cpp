@@ -98,6 +98,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     redessineAides();
     if (services_.son)
         services_.son(options_.son);
+    jeu_.setValideChaqueRangee(options_.valider);
 
     // The keys of the menu's commands that keyboard play leaves free, for any control of the
     // window that has the focus.
@@ -108,10 +109,15 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
         connect(action, &QAction::triggered, this, commande);
         addAction(action);
     };
-    raccourci(ToucheReprendre, [this] {
+    raccourci(ToucheAnnuler, [this] {
         if (!souris_->enCours())
-            ReprendPartie();
+            Annule();
     });
+    for (const QKeySequence& touche : TouchesRetablir)
+        raccourci(touche, [this] {
+            if (!souris_->enCours())
+                Retablit();
+        });
     raccourci(ToucheMenu, [this] {
         if (souris_->enCours())
             return;
@@ -234,6 +240,25 @@ void TTavrel::ReprendPartie() {
     protege([this] { jeu_.ReprendPartie(); });
 }
 
+void TTavrel::Annule() {
+    protege([this] { jeu_.Annule(); });
+}
+
+void TTavrel::Retablit() {
+    protege([this] { jeu_.Retablit(); });
+}
+
+void TTavrel::Abandonne() {
+    protege([this] {
+        if (jeu_.Abandonne())
+            btNouvelle_->setFocus();
+    });
+}
+
+void TTavrel::valideRangee() {
+    protege([this] { jeu_.ValideRangee(); });
+}
+
 void TTavrel::BtAideClick() {
     if (aide_)
         aide_->ouvre(1);
@@ -353,9 +378,19 @@ void TTavrel::ShapeMouseDown(int ligne, int colonne) {
 void TTavrel::mousePressEvent(QMouseEvent* e) {
     // Any button empties an open hole; a press anywhere else has no effect. During a drag the
     // other buttons do nothing; the dragged peg passes their presses on to us.
-    if (!souris_->enCours())
-        if (const auto trou = souris_->trouOuvertSous(e->globalPosition()))
+    if (!souris_->enCours()) {
+        if (const auto trou = souris_->trouOuvertSous(e->globalPosition())) {
             ShapeMouseDown(trou->ligne, trou->colonne);
+        } else if (e->button() == Qt::LeftButton && jeu_.rangeeEnAttente()) {
+            // A full row that waits is scored by a click on its counts' place.
+            const QPoint ici = mapFromGlobal(e->globalPosition().toPoint());
+            for (const QRect& place : vue_->placesComptes(jeu_.plateau().ligneOuverte()))
+                if (place.contains(ici)) {
+                    valideRangee();
+                    break;
+                }
+        }
+    }
     e->accept();
 }
 
@@ -365,6 +400,10 @@ void TTavrel::deposeAuClavier(PositionTrou trou, int couleur) {
 
 void TTavrel::videAuClavier(PositionTrou trou) {
     ShapeMouseDown(trou.ligne, trou.colonne);
+}
+
+void TTavrel::valideAuClavier() {
+    valideRangee();
 }
 
 void TTavrel::demandeIndice() {
@@ -388,6 +427,12 @@ void TTavrel::setSon(bool son) {
         services_.son(son);
 }
 
+void TTavrel::setValider(bool valider) {
+    options_.valider = valider;
+    sauvegarde_->optionChangee(CleValider, valider);
+    protege([&] { jeu_.setValideChaqueRangee(valider); });
+}
+
 void TTavrel::montreMenu(std::optional<QPoint> global) {
     EtatMenu etat;
     etat.niveau = QString::fromStdString(jeu_.Niveau);
@@ -395,6 +440,10 @@ void TTavrel::montreMenu(std::optional<QPoint> global) {
         etat.partieGardee = descriptionPartieGardee(gardee->niveau, gardee->ligneOuverte());
     etat.lettres = options_.lettres;
     etat.son = options_.son;
+    etat.annuler = jeu_.peutAnnuler();
+    etat.retablir = jeu_.peutRetablir();
+    etat.abandonner = jeu_.peutAbandonner();
+    etat.valider = options_.valider;
     CommandesMenu commandes;
     commandes.nouvelle = [this] { BtNouvelleClick(); };
     commandes.facile = [this] { BtFacileClick(); };
@@ -410,6 +459,10 @@ void TTavrel::montreMenu(std::optional<QPoint> global) {
     commandes.quitter = [this] { BtQuitterClick(); };
     commandes.lettres = [this](bool actif) { setLettres(actif); };
     commandes.son = [this](bool actif) { setSon(actif); };
+    commandes.annuler = [this] { Annule(); };
+    commandes.retablir = [this] { Retablit(); };
+    commandes.abandonner = [this] { Abandonne(); };
+    commandes.valider = [this](bool actif) { setValider(actif); };
     QMenu menu(this);
     remplitMenu(menu, etat, commandes);
     if (!global) {

@@ -62,9 +62,18 @@ public:
     void BtAideClick();
     void BtAproposClick();
     void BtQuitterClick();
-    // "Reprendre la partie" (Ctrl+Z): the game set aside comes back, and the one it replaces is
-    // set aside in its turn while in progress. Nothing happens when no game is set aside.
+    // "Reprendre la partie": the game set aside comes back, and the one it replaces is set aside
+    // in its turn while in progress. Nothing happens when no game is set aside.
     void ReprendPartie();
+    // "Annuler" (Ctrl+Z): the last move of the open row taken back, else the game set aside
+    // brought back; "Rétablir" (Ctrl+Y, Ctrl+Shift+Z) does again what was taken back.
+    void Annule();
+    void Retablit();
+    // "Abandonner la partie": the code shown, the game over and counted as given up; the focus
+    // goes to "Nouvelle partie", so Return starts the next.
+    void Abandonne();
+    // The full row that waits, scored (Return, or a click on its counts' place).
+    void valideRangee();
 
     // "Statistiques" (F3): the player's figures, with this run's games; a reset is saved at once.
     void montreStatistiques() override;
@@ -101,6 +110,10 @@ public:
     // The spoken cues: on or off, the choice kept for later runs.
     bool son() const { return options_.son; }
     void setSon(bool son);
+    // "Valider chaque rangée": a full row waits for Return before it is scored, kept for later
+    // runs.
+    bool valider() const { return options_.valider; }
+    void setValider(bool valider);
     // The menu of every command, at a point of the screen; it returns once it is closed. Without
     // a point it is opened from the keyboard: under the focused control, its first entry
     // selected, so a screen reader names it at once.
@@ -124,6 +137,7 @@ private:
     void videAuClavier(PositionTrou trou) override;
     void basculeLettres() override;
     void demandeIndice() override;
+    void valideAuClavier() override;
 
     void construitBoutons();
     ColorButton* creeBouton(const char* nom, const QString& caption, QPoint position,

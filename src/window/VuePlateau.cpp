@@ -218,6 +218,14 @@ Etiquette* VuePlateau::creeCompte(BoiteGroupe* groupe, const QString& prefixe, i
     return label;
 }
 
+std::array<QRect, 2> VuePlateau::placesComptes(int ligne) const {
+    const auto place = [&](const Etiquette* e) {
+        return QRect(e->mapTo(&fenetre_, QPoint(0, 0)), e->size());
+    };
+    const auto i = std::size_t(ligne - 1);
+    return {place(bienPlaces_.at(i)), place(malPlaces_.at(i))};
+}
+
 void VuePlateau::construitComptes() {
     auto* places =
         new BoiteGroupe(QStringLiteral(" Bien placés "), vclFont(TimesNewRoman, 15, true),

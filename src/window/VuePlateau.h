@@ -56,6 +56,8 @@ public:
     void setSuggestion(Suggestion suggestion) { suggestion_ = std::move(suggestion); }
     // The suggestion's colours in the empty holes of the open row, where they are drawn.
     std::vector<PionVisible> suggestionsVisibles() const;
+    // The places of row `ligne`'s two counts, shown or not, in the window's coordinates.
+    std::array<QRect, 2> placesComptes(int ligne) const;
     // Names the holes of row `ligne` again (after the suggestion changed).
     void nommeLigne(int ligne);
 

@@ -8,6 +8,12 @@ Shift+F10 and reads it: its role and name, every entry's name in order, which ar
 which can be chosen. Escape closes it. Then a game in progress (one peg placed) is dropped by the
 "Niveau Facile" button, and the menu, opened this time by a right click on the window's
 background, offers to take that game back and shows the new level checked.
+
+Then the commands of a player who changes their mind, chosen in the menu through AT-SPI: a peg
+placed and the game given up ("Abandonner la partie"), whose code is announced, and Return for a
+new game; "Valider chaque rangée" turned on, a full row announced as waiting, a move taken back
+(Ctrl+Z) and done again (Ctrl+Y) as announced, and Return that scores the row. The game's codes
+come from a fixed seed (menu_lecteur.sh), so the row typed after the code is known never wins.
 """
 
 import os
@@ -22,9 +28,10 @@ sys.dont_write_bytecode = True  # nothing of ours written into the source tree
 import lecteur_partie as lp  # noqa: E402  the game, the waits and the messages, shared
 from lecteur_partie import Echec, attend, verifie  # noqa: E402
 
-ENTREES = ["Nouvelle partie", "Niveau Facile", "Niveau Normal", "Niveau Difficile",
-           "Reprendre la partie", "Indice", "Analyse de la partie", "Statistiques",
-           "L'ordinateur cherche", "Lettres sur les pions", "Son", "Aide", "A propos de Tavrel", "Quitter"]
+ENTREES = ["Nouvelle partie", "Niveau Facile", "Niveau Normal", "Niveau Difficile", "Annuler",
+           "Rétablir", "Reprendre la partie", "Abandonner la partie", "Indice",
+           "Analyse de la partie", "Statistiques", "L'ordinateur cherche", "Lettres sur les pions",
+           "Valider chaque rangée", "Son", "Aide", "A propos de Tavrel", "Quitter"]
 ROLES_MENU = {"popup menu", "menu"}
 ROLES_ENTREE = {"menu item", "check menu item", "radio menu item"}
 
@@ -83,6 +90,20 @@ def lit(menu):
     return entrees
 
 
+def choisit(entrees, nom):
+    """Presses the entry `nom` through its AT-SPI action, as a screen reader's user does."""
+    for n, _, actif, _ in entrees:
+        if n == nom:
+            verifie(actif, f"« {nom} » indisponible")
+    return nom
+
+
+def presse(menu, nom):
+    entree = next((o for o in menu if o is not None and o.name == nom), None)
+    verifie(entree is not None, f"pas d'entrée « {nom} »")
+    entree.queryAction().doAction(lp.actions(entree).index("Press"))
+
+
 def verifie_menu(entrees, reprendre, cochees, indisponibles):
     noms = [e[0] for e in entrees]
     attendus = [reprendre if n == "Reprendre la partie" else n for n in ENTREES]
@@ -104,7 +125,7 @@ def main():
     try:
         annonces = lp.Notifications()
         menus = Menus()
-        jeu = lp.Jeu(dossier)
+        jeu = lp.Jeu(dossier, preload=os.environ.get("TAVREL_PRELOAD_JEU"))
         annonces.attend("la nouvelle partie du démarrage",
                         r"Nouvelle partie, niveau normal : code de 5 couleurs\.")
         attend("le focus sur « Nouvelle partie »", lambda: jeu.focalise() == "Nouvelle partie")
@@ -112,7 +133,7 @@ def main():
         print("Menu ouvert par Maj+F10, au démarrage")
         menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
         verifie_menu(lit(menu), "Reprendre la partie", ["Niveau Normal", "Son"],
-                     ["Reprendre la partie"])
+                     ["Annuler", "Rétablir", "Reprendre la partie", "Abandonner la partie"])
         ferme(menu)
 
         print("Un pion posé, puis le bouton « Niveau Facile »")
@@ -131,8 +152,50 @@ def main():
         menu = menus.ouvre("le menu après un clic droit", lambda: subprocess.run(
             ["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True))
         verifie_menu(lit(menu), "Reprendre la partie (niveau normal, rangée 1)",
-                     ["Niveau Facile", "Son"], [])
+                     ["Niveau Facile", "Son"], ["Rétablir", "Abandonner la partie"])
         ferme(menu)
+
+        print("Un pion posé, puis « Abandonner la partie »")
+        lp.touche("2")
+        pose = "Rangée 1, trou 1 : jaune"
+        attend(pose, lambda: jeu.nom(re.escape(pose)))
+        menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
+        presse(menu, choisit(lit(menu), "Abandonner la partie"))
+        message = annonces.attend("l'abandon", r"Partie abandonnée\. Code : [a-z ,]+\. "
+                                  r"Entrée : nouvelle partie\.")
+        code = lp.lit_code(message)
+        print(f"    {message}")
+        attend("le focus sur « Nouvelle partie »", lambda: jeu.focalise() == "Nouvelle partie")
+        lp.touche("Return")
+        annonces.attend("la nouvelle partie après l'abandon",
+                        r"Nouvelle partie, niveau facile : code de 4 couleurs\.")
+
+        print("« Valider chaque rangée », puis une rangée pleine")
+        menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
+        presse(menu, choisit(lit(menu), "Valider chaque rangée"))
+        ferme(menu)  # a checkable entry pressed through AT-SPI may leave its menu open
+        menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
+        verifie_menu(lit(menu), "Reprendre la partie (niveau normal, rangée 1)",
+                     ["Niveau Facile", "Valider chaque rangée", "Son"],
+                     ["Rétablir", "Abandonner la partie"])
+        ferme(menu)
+        # The code's own seed draws it again: a first colour other than the code's never wins.
+        essai = [(code[0] + 1) % 6, 2, 2, 5]
+        for c in essai:
+            lp.touche(str(c + 1))
+        annonces.attend("la rangée complète", r"Rangée 1 complète : Entrée pour la valider\.")
+        lp.touche("ctrl+z")
+        annonces.attend("le pion annulé", r"Annulé : Rangée 1, trou 4 : vide\.")
+        lp.touche("ctrl+y")
+        annonces.attend("le pion rétabli, la rangée complète de nouveau",
+                        r"^Rétabli : Rangée 1, trou 4 : noir\. "
+                        r"Rangée 1 complète : Entrée pour la valider\.$")
+        lp.touche("Return")
+        comptes = annonces.attend("les comptes de la rangée validée", r"Rangée 1 : \d.*")
+        bien, mal = lp.comptes_de(comptes, 1)
+        verifie((bien, mal) == lp.score(code, tuple(essai)),
+                f"{comptes} pour {lp.noms_couleurs(essai)} contre {lp.noms_couleurs(code)}")
+        print(f"    {comptes}")
 
         quitter = jeu.objet("Quitter", "push button")
         quitter.queryAction().doAction(lp.actions(quitter).index("Press"))

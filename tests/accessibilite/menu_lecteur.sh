@@ -8,7 +8,7 @@ jeu="$(realpath "$1")"
 ici="$(cd "$(dirname "$0")" && pwd)"
 
 manque() { echo "SKIP: $1 missing (scripts/install-deps.sh e2e)"; exit 77; }
-for outil in Xvfb xdotool dbus-daemon; do
+for outil in Xvfb xdotool dbus-daemon cc nm; do
     command -v "$outil" >/dev/null || manque "$outil"
 done
 
@@ -34,5 +34,10 @@ atspi_demarre "$work/bus.log"
 # and the options left to their defaults.
 cp "$jeu" "$work/tavrel"
 printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$work/TAVREL.INI"
+# Every game draws the same code of its level (graine_fixe.c), preloaded into the game alone.
+# shellcheck source=../window/photos_jeu.sh
+. "$ici/../window/photos_jeu.sh"
+graine_fixe "$work/tavrel" || exit 1
+export TAVREL_PRELOAD_JEU="$graine_preload"
 
 run_tied /usr/bin/python3 "$ici/menu_lecteur.py" "$work"

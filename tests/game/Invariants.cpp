@@ -85,7 +85,8 @@ Defaut lignes(const Jeu& jeu, int n, int k) {
         code[static_cast<std::size_t>(j - 1)] = p.pionCode(j).couleur;
 
     for (int r = 1; r <= NbLignes; ++r) {
-        const bool notee = r < k || (r == k && jeu.PartieFinie);
+        // A game given up ends with its last row as the player left it, unscored.
+        const bool notee = r < k || (r == k && jeu.PartieFinie && !jeu.abandonnee());
         const bool active = r == k && !jeu.PartieFinie;
         for (int c = 1; c <= NbColonnes; ++c) {
             if (r <= k && p.trou(r, c).actif != active)

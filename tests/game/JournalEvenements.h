@@ -1,7 +1,8 @@
 #pragma once
 // A listener of a game's events that writes each one down as a line of text, in order:
 // "nouvelle NORMAL 5", "pion 1 2 3", "vide 1 2", "ligne 3 2-1", "ouverte 4", "gagnee 4 90 RVBJN",
-// "perdue RVBJN", "record NORMAL 90 ALPHA", "proposition 2 RVBJN" (codes as initials).
+// "perdue RVBJN", "record NORMAL 90 ALPHA", "proposition 2 RVBJN", "annule 1 2 -1",
+// "retabli 1 2 3", "complete 4", "abandon NORMAL RVBJN" (codes as initials).
 
 #include "EvenementsPartie.h"
 
@@ -50,6 +51,29 @@ public:
         ecrit("proposition " + std::to_string(ligne) + ' ' + initiales(rangee));
     }
 
+    void coupAnnule(int ligne, int colonne, int couleur) override {
+        ecrit("annule " + std::to_string(ligne) + ' ' + std::to_string(colonne) + ' ' +
+              std::to_string(couleur));
+    }
+    void coupRetabli(int ligne, int colonne, int couleur) override {
+        ecrit("retabli " + std::to_string(ligne) + ' ' + std::to_string(colonne) + ' ' +
+              std::to_string(couleur));
+    }
+    void rangeeComplete(int ligne) override { ecrit("complete " + std::to_string(ligne)); }
+    void abandon(std::string_view niveau, const Combinaison& code) override {
+        ecrit("abandon " + std::string(niveau) + ' ' + initiales(code));
+    }
+    void partieMiseDeCote(std::string_view niveau, int ligne) override {
+        if (toutes_)
+            ecrit("decote " + std::string(niveau) + ' ' + std::to_string(ligne));
+    }
+    void partieReprise(std::string_view niveau, int, int ligne) override {
+        if (toutes_)
+            ecrit("reprise " + std::string(niveau) + ' ' + std::to_string(ligne));
+    }
+    // Also writes down the games set aside and taken back (off: as the journal always read).
+    void setToutes(bool toutes) { toutes_ = toutes; }
+
     // The palette's initials: blanc, jaune, vert, rouge, bleu marine, noir.
     static std::string initiales(const Combinaison& c) {
         std::string s;
@@ -68,6 +92,7 @@ private:
 
     std::vector<std::string>* journal_ = nullptr;
     std::string prefixe_;
+    bool toutes_ = false;
 };
 
 } // namespace tavrel::test

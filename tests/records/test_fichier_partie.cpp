@@ -137,6 +137,50 @@ TEST_F(FichierPartieTest, aCursorKeyThatIsNoHoleOfTheRowLeavesTheRingHiddenAndTh
     }
 }
 
+// partieNormale() with its open row full, waiting to be scored ("Valider chaque rangée").
+PartieGardee partieEnAttente() {
+    PartieGardee p = partieNormale();
+    p.ouverte = {3, 0, 1, 5, 2, TrouVide};
+    p.attente = true;
+    return p;
+}
+
+TEST_F(FichierPartieTest,
+       aWaitingRowIsReadBackWaitingAndAnOlderVersionReadsItWithItsLastHoleEmpty) {
+    ecrit(Autour);
+    const PartieGardee p = partieEnAttente();
+    ASSERT_TRUE(PartieCoherente(p));
+    ASSERT_TRUE(FichierPartie(chemin()).sauve(p));
+    EXPECT_EQ(chargePartie(), p);
+
+    // The keys an older version reads, and its checksum, are those of the row without its last
+    // peg: a game it could have left itself. The last peg is one line after them.
+    PartieGardee avant = p;
+    avant.ouverte[4] = TrouVide;
+    avant.attente = false;
+    ASSERT_TRUE(PartieCoherente(avant));
+    const QByteArray ancienne = avecPartie(avant);
+    EXPECT_EQ(avecPartie(p), ancienne + "Attente=3\n");
+    ecrit(Autour + ancienne);
+    EXPECT_EQ(chargePartie(), avant) << "without the key, the row is read with hole 5 empty";
+}
+
+TEST_F(FichierPartieTest, anAttenteKeyThatIsNoPegForTheLastHoleLeavesTheGameAsItsCheckedKeysSay) {
+    PartieGardee avant = partieEnAttente();
+    avant.ouverte[4] = TrouVide;
+    avant.attente = false;
+    const QByteArray section = avecPartie(avant);
+    for (const char* valeur : {"0", "7", "", "x", "33", "-1"}) {
+        SCOPED_TRACE(valeur);
+        ecrit(Autour + section + "Attente=" + valeur + '\n');
+        EXPECT_EQ(chargePartie(), avant);
+    }
+    // A last hole the checked keys already fill takes no peg from the key.
+    PartieGardee troue = partieNormale();
+    ecrit(Autour + avecPartie(troue) + "Attente=4\n");
+    EXPECT_EQ(chargePartie(), troue) << "row 3 has holes 2, 4 and 5 empty: nothing waits";
+}
+
 TEST_F(FichierPartieTest, theCodeIsNotWrittenAsColourNumbersOrNames) {
     ASSERT_TRUE(FichierPartie(chemin()).sauve(partieNormale()));
     std::string code;

@@ -72,6 +72,38 @@ TEST_F(OptionsTest, aSaveRewritesItsOwnKeysAndKeepsEveryOtherOne) {
     EXPECT_EQ(charge(), records("20", "AL", "ERROR", "ERROR", "90", "BO"));
 }
 
+TEST_F(OptionsTest, theRowConfirmingOptionIsOffWithoutItsKeyAndWrittenOnceChosen) {
+    struct Cas {
+        const char* nom;
+        QByteArray avant;
+        bool lue;
+    };
+    for (const Cas& c :
+         {Cas{"an older file", "[OPTIONS]\nLettres=1\nSon=0\n", false},
+          Cas{"on", "[OPTIONS]\nValider=1\n", true}, Cas{"off", "[OPTIONS]\nValider=0\n", false},
+          Cas{"neither 0 nor 1", "[OPTIONS]\nValider=oui\n", false}}) {
+        ecrit(c.avant);
+        EXPECT_EQ(chargeOptions().valider, c.lue) << c.nom;
+    }
+
+    ecrit("[OPTIONS]\nLettres=1\n");
+    Options o;
+    o.lettres = true;
+    ASSERT_TRUE(FichierOptions(chemin()).sauve(o));
+    EXPECT_TRUE(entreesDe(contenu(), "OPTIONS") ==
+                (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}, {"OPTIONS", "Son", "1"}}))
+        << "never chosen: no key";
+    o.valider = true;
+    ASSERT_TRUE(FichierOptions(chemin()).sauve(o));
+    EXPECT_TRUE(chargeOptions().valider);
+    o.valider = false;
+    ASSERT_TRUE(FichierOptions(chemin()).sauve(o));
+    EXPECT_FALSE(chargeOptions().valider);
+    EXPECT_EQ(entreesDe(contenu(), "OPTIONS"), (std::vector<Entree>{{"OPTIONS", "Lettres", "1"},
+                                                                    {"OPTIONS", "Son", "1"},
+                                                                    {"OPTIONS", "Valider", "0"}}));
+}
+
 TEST_F(OptionsTest, theFirstSaveCreatesTheFileWithTheOptionsOnly) {
     ASSERT_FALSE(QFileInfo::exists(chemin()));
     ASSERT_TRUE(sauveOptions(true));

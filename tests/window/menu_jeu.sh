@@ -32,5 +32,6 @@ ouvre_menu() {
     # Off the menu, the pointer chooses nothing: the keys do.
     loin
 }
-# "Reprendre la partie" is the fifth entry: Nouvelle partie, the three levels, then it.
-vers_reprendre() { xdotool key --delay 40 Down Down Down Down Down; }
+# "Reprendre la partie" is the sixth entry the keys reach: Nouvelle partie, the three levels,
+# "Annuler" (there is a game set aside to take back), then it: "Rétablir", greyed, is skipped.
+vers_reprendre() { xdotool key --delay 40 Down Down Down Down Down Down; }

@@ -171,10 +171,11 @@ TEST_F(ClavierTest, aGameTakenBackFindsItsCursorAgainAndSetsAsideTheOneOfTheGame
     tapeScript("<");
     ASSERT_EQ(colonneCurseur(), 1);
 
-    tape(Qt::Key_Z, Qt::ControlModifier);
+    fenetre->ReprendPartie();
     ASSERT_EQ(jeu().Niveau, "NORMAL");
     EXPECT_EQ(colonneCurseur(), 4);
     EXPECT_TRUE(clavier().curseurVisible());
+    // Nothing to take back in the game brought back: Ctrl+Z takes back the one it replaced.
     tape(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(jeu().Niveau, "FACILE");
     EXPECT_EQ(colonneCurseur(), 1);

@@ -42,17 +42,51 @@ TEST(MenuTavrel, listsEveryCommandWithItsKeyAndTheGamesState) {
     avecPartie.partieGardee = descriptionPartieGardee("FACILE", 3);
     avecPartie.lettres = true;
     avecPartie.son = false;
+    avecPartie.annuler = avecPartie.retablir = avecPartie.abandonner = avecPartie.valider = true;
     const std::vector<Cas> cas{
         {sansPartie,
-         {"Nouvelle partie|", "Niveau Facile||[ ]", "Niveau Normal||[x]", "Niveau Difficile||[ ]",
-          "Reprendre la partie|Ctrl+Z|grisé", "--", "Indice|F5", "Analyse de la partie|F4",
-          "Statistiques|F3", "L'ordinateur cherche|F6", "--", "Lettres sur les pions|F2|[ ]",
-          "Son||[x]", "--", "Aide|F1", "A propos de Tavrel|", "Quitter|"}},
+         {"Nouvelle partie|",
+          "Niveau Facile||[ ]",
+          "Niveau Normal||[x]",
+          "Niveau Difficile||[ ]",
+          "Annuler|Ctrl+Z|grisé",
+          "Rétablir|Ctrl+Y|grisé",
+          "Reprendre la partie||grisé",
+          "Abandonner la partie||grisé",
+          "--",
+          "Indice|F5",
+          "Analyse de la partie|F4",
+          "Statistiques|F3",
+          "L'ordinateur cherche|F6",
+          "--",
+          "Lettres sur les pions|F2|[ ]",
+          "Valider chaque rangée||[ ]",
+          "Son||[x]",
+          "--",
+          "Aide|F1",
+          "A propos de Tavrel|",
+          "Quitter|"}},
         {avecPartie,
-         {"Nouvelle partie|", "Niveau Facile||[ ]", "Niveau Normal||[ ]", "Niveau Difficile||[x]",
-          "Reprendre la partie (niveau facile, rangée 3)|Ctrl+Z", "--", "Indice|F5",
-          "Analyse de la partie|F4", "Statistiques|F3", "L'ordinateur cherche|F6", "--",
-          "Lettres sur les pions|F2|[x]", "Son||[ ]", "--", "Aide|F1", "A propos de Tavrel|",
+         {"Nouvelle partie|",
+          "Niveau Facile||[ ]",
+          "Niveau Normal||[ ]",
+          "Niveau Difficile||[x]",
+          "Annuler|Ctrl+Z",
+          "Rétablir|Ctrl+Y",
+          "Reprendre la partie (niveau facile, rangée 3)|",
+          "Abandonner la partie|",
+          "--",
+          "Indice|F5",
+          "Analyse de la partie|F4",
+          "Statistiques|F3",
+          "L'ordinateur cherche|F6",
+          "--",
+          "Lettres sur les pions|F2|[x]",
+          "Valider chaque rangée||[x]",
+          "Son||[ ]",
+          "--",
+          "Aide|F1",
+          "A propos de Tavrel|",
           "Quitter|"}},
     };
     for (const Cas& c : cas) {
@@ -143,7 +177,7 @@ TEST_F(MenuFenetreTest, aRightClickOnTheBackgroundOpensTheMenuButNotOnAnOpenHole
                             bouton->mapToGlobal(QPoint()));
         QApplication::sendEvent(bouton, &e);
     });
-    EXPECT_EQ(clavier.size(), 17u) << "the Menu key, from the focused button";
+    EXPECT_EQ(clavier.size(), 21u) << "the Menu key, from the focused button";
     EXPECT_EQ(active_, "Nouvelle partie") << "opened from the keyboard, its first entry selected";
 }
 
@@ -165,9 +199,8 @@ TEST_F(MenuFenetreTest, takingBackADroppedGameRestoresItsPixelsAndSwapsWithTheOn
     ASSERT_NE(facile, normale);
 
     const auto vues = clicDroit(QPoint(300, 20), "Reprendre la partie");
-    EXPECT_NE(
-        std::find(vues.begin(), vues.end(), "Reprendre la partie (niveau normal, rangée 2)|Ctrl+Z"),
-        vues.end());
+    EXPECT_NE(std::find(vues.begin(), vues.end(), "Reprendre la partie (niveau normal, rangée 2)|"),
+              vues.end());
     EXPECT_EQ(image(), normale);
 
     QTest::keyClick(ctrl<QWidget>("BtNouvelle"), Qt::Key_Z, Qt::ControlModifier);

@@ -112,6 +112,8 @@ Demande suivie(const Demande& avant, const Demande& apres) {
         d.lettres = avant.lettres;
     if (!d.son)
         d.son = avant.son;
+    if (!d.taille)
+        d.taille = avant.taille;
     if (!apres.partieConnue) {
         d.partieConnue = avant.partieConnue;
         d.parties = avant.parties;
@@ -167,6 +169,8 @@ Bilan enregistre(const QString& chemin, const Demande& d, std::optional<Records>
         ecritOption(profil, CleLettres, *d.lettres);
     if (d.son)
         ecritOption(profil, CleSon, *d.son);
+    if (d.taille)
+        ecritTaille(profil, *d.taille);
     bilan.options = litOptions(profil);
 
     // Every copy's game stays: this copy's own replaces the one it kept before, and the games it

@@ -2,7 +2,15 @@
 
 #include "Enregistrement.h"
 
+#include <algorithm>
+
 namespace tavrel {
+
+int tailleAdmise(int pourcent) {
+    return std::ranges::find(TaillesFenetre, pourcent) != std::end(TaillesFenetre)
+               ? pourcent
+               : TaillesFenetre[0];
+}
 
 FichierOptions::FichierOptions(QString chemin) : chemin_(std::move(chemin)) {}
 
@@ -14,6 +22,7 @@ bool FichierOptions::sauve(const Options& options) const {
     Demande d;
     d.lettres = options.lettres;
     d.son = options.son;
+    d.taille = options.taille;
     std::optional<Records> charges;
     return reussie(enregistre(chemin_, d, charges, IdentiteCopie{}).issue);
 }

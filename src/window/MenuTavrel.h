@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,8 @@ struct EtatMenu {
     std::optional<QString> partieGardee; // "niveau normal, rangée 3": the game set aside
     bool lettres = false;
     bool son = true;
+    int taille = 100;                       // the window's size, in per cent
+    std::map<int, QString> taillesRefusees; // sizes that do not fit the screen, with why
 };
 
 // What its entries run.
@@ -28,6 +31,7 @@ struct CommandesMenu {
     std::function<void()> nouvelle, facile, normal, difficile, reprendre, indice, analyse,
         statistiques, ordinateur, aide, apropos, quitter;
     std::function<void(bool)> lettres, son;
+    std::function<void(int)> taille;
 };
 
 // The keys the window answers to besides keyboard play.
@@ -39,7 +43,8 @@ QString descriptionPartieGardee(std::string_view niveau, int ligne);
 
 // Fills `menu` (empty) with the entries, in the order of the window's buttons and keys. Each
 // entry shows its key; the level played is checked, "Reprendre la partie" greyed when no game is
-// set aside.
+// set aside, "Taille de la fenêtre" a submenu of the sizes (the one shown checked, one that does
+// not fit the screen greyed, with why in its text).
 void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& commandes);
 
 } // namespace tavrel

@@ -18,6 +18,7 @@
 #include "Souffleur.h"
 #include "Surcouche.h"
 #include "SystemColors.h"
+#include "TailleFenetre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,6 +192,9 @@ void TTavrel::protege(const std::function<void()>& f) {
 
 void TTavrel::FormCreate() {
     setFixedSize(disposition::TailleClient);
+    // A size kept by an earlier run, before anything is drawn, when this screen has room for it.
+    if (!tailleRefusee(*this, options_.taille))
+        appliqueTaille(options_.taille, *this);
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (ecran) {
         QRect cadre(QPoint(), disposition::TailleClient);
@@ -388,6 +392,12 @@ void TTavrel::setSon(bool son) {
         services_.son(son);
 }
 
+void TTavrel::setTaille(int pourcent) {
+    options_.taille = tailleAdmise(pourcent);
+    sauvegarde_->tailleChangee(options_.taille);
+    appliqueTaille(options_.taille, *this);
+}
+
 void TTavrel::montreMenu(std::optional<QPoint> global) {
     EtatMenu etat;
     etat.niveau = QString::fromStdString(jeu_.Niveau);
@@ -395,6 +405,10 @@ void TTavrel::montreMenu(std::optional<QPoint> global) {
         etat.partieGardee = descriptionPartieGardee(gardee->niveau, gardee->ligneOuverte());
     etat.lettres = options_.lettres;
     etat.son = options_.son;
+    etat.taille = tailleAppliquee();
+    for (int pourcent : TaillesFenetre)
+        if (const auto refus = tailleRefusee(*this, pourcent))
+            etat.taillesRefusees[pourcent] = *refus;
     CommandesMenu commandes;
     commandes.nouvelle = [this] { BtNouvelleClick(); };
     commandes.facile = [this] { BtFacileClick(); };
@@ -410,6 +424,7 @@ void TTavrel::montreMenu(std::optional<QPoint> global) {
     commandes.quitter = [this] { BtQuitterClick(); };
     commandes.lettres = [this](bool actif) { setLettres(actif); };
     commandes.son = [this](bool actif) { setSon(actif); };
+    commandes.taille = [this](int pourcent) { setTaille(pourcent); };
     QMenu menu(this);
     remplitMenu(menu, etat, commandes);
     if (!global) {

@@ -2,12 +2,14 @@
 # "Taille de la fenêtre" in the built game, with real X key events under an Xvfb of 1920x1200:
 # a game in progress (a scored row, two pegs and the keyboard cursor in the next one) is shown at
 # 100 % (A), then at 200 % and 150 %, chosen from the window's menu by keys. At each size the
-# window and every colour sampled at its scaled place are those of A, the title picture at 200 %
-# is its 2x drawing pixel for pixel, and the menu and each dialog (About,
-# Statistiques, Analyse, L'ordinateur cherche, the help) take their 100 % size times the factor.
-# Back at 100 % the window is A pixel for pixel. The size chosen is kept in TAVREL.INI, and a new
-# run shows its very first frame at that size. On a screen of 1024x768, 200 % does not fit: its
-# entry is greyed and the window stays as it is.
+# window is its own size times the factor, every colour sampled at its scaled place is that of
+# A, the title picture at 200 % is its 2x drawing pixel for pixel, and the menu and each dialog
+# (About, Statistiques, Analyse, L'ordinateur cherche, the help) have the size Qt gives them in a
+# run started at that size with QT_SCALE_FACTOR, well beyond their 100 % size. Back at 100 % the
+# window is A pixel for pixel. The help left open while 200 % is chosen grows with the window,
+# and the hint's message box opens at its 200 % size. The size chosen is kept in TAVREL.INI, and
+# a new run shows its very first frame at that size. On a screen of 1024x768, 200 % does not
+# fit: the size kept is not applied, its entry is greyed and the keys pass it by.
 # Usage: e2e_taille.sh <path to the tavrel executable>
 set -euo pipefail
 jeu="$1"
@@ -184,6 +186,12 @@ for pourcent in 150 200; do
     au_coin
     partie_en_cours
     mesure_dialogues "ref$pourcent"
+    if [ "$pourcent" = 200 ]; then
+        # The hint's box, a message box: once per row, so here in this run only.
+        ouvre F5
+        TAILLES["ref200:F5"]="$(taille_de "$autre")"
+        ferme Return
+    fi
     stop_pid "$jeu_pid"
     jeu_pid=""
 done
@@ -230,8 +238,26 @@ photo_stable "$work/C.png"
 wait_for 10 grep -qx "Taille=100" "$work/TAVREL.INI" || echec "TAVREL.INI does not keep Taille=100"
 echo "ok: back at 100 %"
 
-# Kept for the next run: 200 %, and the first frame is at that size.
+# A window left open while the size changes: the help, open beside the game, grows with it to
+# its size in a run started at 200 %.
+ouvre F1
+aide="$autre"
+xdotool windowfocus --sync "$fenetre"
 choisis_taille 2
+wait_for 10 a_la_taille 1268 918 || echec "at 200 % again, the window is ${WIDTH}x$HEIGHT"
+aide_a_200() { [ "$(taille_de "$aide")" = "${TAILLES[ref200:F1]}" ]; }
+wait_for 10 aide_a_200 ||
+    echec "the help left open is $(taille_de "$aide") at 200 %, ${TAILLES[ref200:F1]} started at 200 %"
+xdotool windowfocus --sync "$aide"
+ferme Escape
+# A message box at 200 %: the hint's, first asked in this row now, as in the run started there.
+ouvre F5
+[ "$(taille_de "$autre")" = "${TAILLES[ref200:F5]}" ] ||
+    echec "the hint's box is $(taille_de "$autre") at 200 %, ${TAILLES[ref200:F5]} started at 200 %"
+ferme Return
+echo "ok: the help left open and a message box at 200 %"
+
+# Kept for the next run: 200 %, and the first frame is at that size.
 wait_for 10 grep -qx "Taille=200" "$work/TAVREL.INI" || echec "TAVREL.INI does not keep Taille=200"
 stop_pid "$jeu_pid"
 jeu_pid=""

@@ -30,12 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the executable and the module (dpkg-shlibdeps); the fonts the layout
 # is drawn with are asked for by name.
-# The window's size calls Qt's private API, which holds only within the Qt release the game was
-# built with: a later one must wait for the game built again.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-math(EXPR TAVREL_QT_PATCH_SUIVANT "${Qt6Gui_VERSION_PATCH} + 1")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, libqt6gui6 (<< ${Qt6Gui_VERSION_MAJOR}.${Qt6Gui_VERSION_MINOR}.${TAVREL_QT_PATCH_SUIVANT}~)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find the hidden colour code (a game in French)")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

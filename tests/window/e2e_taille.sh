@@ -3,7 +3,8 @@
 # a game in progress (a scored row, two pegs and the keyboard cursor in the next one) is shown at
 # 100 % (A), then at 200 % and 150 %, chosen from the window's menu by keys. At each size the
 # window is its own size times the factor, every colour sampled at its scaled place is that of
-# A, the title picture at 200 % is its 2x drawing pixel for pixel, and the menu and each dialog
+# A, the window is that of a run started at that size with QT_SCALE_FACTOR (all but the face of
+# the gradient button), the title picture at 200 % is its 2x drawing pixel for pixel, and the menu and each dialog
 # (About, Statistiques, Analyse, L'ordinateur cherche, the help) have the size Qt gives them in a
 # run started at that size with QT_SCALE_FACTOR, well beyond their 100 % size. Back at 100 % the
 # window is A pixel for pixel. The help left open while 200 % is chosen grows with the window,
@@ -185,6 +186,8 @@ for pourcent in 150 200; do
     xdotool windowfocus --sync "$fenetre"
     au_coin
     partie_en_cours
+    geometrie
+    photo_stable "$work/R$pourcent.png"
     mesure_dialogues "ref$pourcent"
     if [ "$pourcent" = 200 ]; then
         # The hint's box, a message box: once per row, so here in this run only.
@@ -215,6 +218,18 @@ for pourcent in 200 150; do
     au_coin
     photo_stable "$work/B$pourcent.png"
     verifie_points "$work/B$pourcent.png" "$pourcent"
+    # Pixel for pixel the window of the run started at that size, but for the face of "A propos
+    # de Tavrel": the gradient button draws it in a picture of its own at 1x, enlarged, and its
+    # caption's font, first drawn at 100 % here, keeps the hinting Qt gave it then (Qt hints less
+    # in a program started scaled): a few pixels of the caption differ.
+    for f in B R; do
+        convert "$work/$f$pourcent.png" -fill black -draw "rectangle \
+            $((266 * pourcent / 100)),$((424 * pourcent / 100)) \
+            $((467 * pourcent / 100)),$((449 * pourcent / 100))" "$work/$f${pourcent}sans.png"
+    done
+    [ "$(ecart "$work/B${pourcent}sans.png" "$work/R${pourcent}sans.png")" = 0 ] ||
+        echec "at $pourcent %, $(ecart "$work/B${pourcent}sans.png" "$work/R${pourcent}sans.png") \
+pixels differ from the window of a run started at that size"
     wait_for 10 grep -qx "Taille=$pourcent" "$work/TAVREL.INI" ||
         echec "TAVREL.INI does not keep Taille=$pourcent"
     if [ "$pourcent" = 200 ]; then

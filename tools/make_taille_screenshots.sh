@@ -36,7 +36,8 @@ for rangee in 42315 22641 34426; do
         { echo "FAIL: row $rangee was not scored"; exit 1; }
 done
 xdotool key --delay 40 1 4
-wait_for 10 grep -qx 'Ouverte=14\.\.\.' "$work/TAVREL.INI" || { echo "FAIL: no pegs in row 4"; exit 1; }
+wait_for 10 grep -qx 'Ouverte=14\.\.\.' "$work/TAVREL.INI" ||
+    { echo "FAIL: no pegs in row 4"; exit 1; }
 
 # The menu with its sizes: "Taille de la fenêtre" is the fourth entry from the end.
 xdotool key --delay 60 shift+F10
@@ -53,7 +54,9 @@ sous_menu() {
     [ -n "$sous_id" ]
 }
 wait_for 10 sous_menu || { echo "FAIL: no sizes submenu"; exit 1; }
-zone="$(for id in "$fenetre" "$menu_id" "$sous_id"; do xdotool getwindowgeometry --shell "$id"; done |
+zone="$(for id in "$fenetre" "$menu_id" "$sous_id"; do
+    xdotool getwindowgeometry --shell "$id"
+done |
     awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 }
         /^HEIGHT=/ { h = $2; if (!n++ || x < x0) x0 = x; if (n == 1 || y < y0) y0 = y
             if (n == 1 || x + w > x1) x1 = x + w; if (n == 1 || y + h > y1) y1 = y + h }

@@ -33,9 +33,9 @@ public:
     Options charge() const;
 
     // Writes the options' keys and nothing else (the size's only when it is not 100 % or the
-    // file has one): the section's other keys, the records and
-    // every other section stay as the file holds them now. The file is replaced as a whole; false
-    // (and the file unchanged) when it cannot be.
+    // file has one): the section's other keys, the records and every other section stay as the
+    // file holds them now. The file is replaced as a whole; false (and the file unchanged) when
+    // it cannot be.
     bool sauve(const Options& options) const;
 
 private:

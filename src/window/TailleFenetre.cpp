@@ -18,13 +18,13 @@
 // qt6-base-private-dev) sets that same factor at run time, and every window, Qt's own menus,
 // message boxes and text fields included, is then drawn as under QT_SCALE_FACTOR: fonts (in
 // points too) and shapes at the device's resolution, pictures from their 2x drawings, the
-// pointer mapped by Qt. (A screen's own factor, QHighDpiScaling::setScreenFactor, would lower
-// the screen's logical resolution instead, and fonts given in points would not grow.) What Qt
-// leaves to the caller is done here: each window on screen takes its new size in device pixels, its
+// pointer mapped by Qt. (A screen's own factor, QHighDpiScaling::setScreenFactor, lowers the
+// screen's logical resolution instead, and fonts given in points do not grow.) What Qt leaves
+// to the caller is done here: each window on screen takes its new size in device pixels, its
 // backing store follows, and it is painted again. The other ways were worse: a scaled painter
-// around every widget draws Qt's own controls and popups at 1x, blown up, and leaves every pointer
-// position to be mapped by hand; restarting the program with QT_SCALE_FACTOR would drop open
-// dialogs and a drag in progress.
+// around every widget draws Qt's own controls and popups at 1x, blown up, and leaves every
+// pointer position to be mapped by hand; restarting the program with QT_SCALE_FACTOR would drop
+// open dialogs and a drag in progress.
 #include <private/qhighdpiscaling_p.h>
 
 namespace tavrel {

@@ -99,7 +99,8 @@ def verifie_menu(entrees, reprendre, cochees, indisponibles):
             f"entrées indisponibles : {fermees}, au lieu de {indisponibles}")
     # An entry that opens a submenu offers to show it; every other one, to be pressed.
     sans = [e[0] for e in entrees if ("ShowMenu" if e[0] in SOUS_MENUS else "Press") not in e[3]]
-    verifie(not sans, f"entrées sans leur action : {sans} ({[e[3] for e in entrees if e[0] in sans]})")
+    leurs = [e[3] for e in entrees if e[0] in sans]
+    verifie(not sans, f"entrées sans leur action : {sans} ({leurs})")
 
 
 def main():

@@ -4,13 +4,13 @@
 # 100 % (A), then at 200 % and 150 %, chosen from the window's menu by keys. At each size the
 # window is its own size times the factor, every colour sampled at its scaled place is that of
 # A, the window is that of a run started at that size with QT_SCALE_FACTOR (all but the face of
-# the gradient button), the title picture at 200 % is its 2x drawing pixel for pixel, and the menu and each dialog
-# (About, Statistiques, Analyse, L'ordinateur cherche, the help) have the size Qt gives them in a
-# run started at that size with QT_SCALE_FACTOR, well beyond their 100 % size. Back at 100 % the
-# window is A pixel for pixel. The help left open while 200 % is chosen grows with the window,
-# and the hint's message box opens at its 200 % size. The size chosen is kept in TAVREL.INI, and
-# a new run shows its very first frame at that size. On a screen of 1024x768, 200 % does not
-# fit: the size kept is not applied, its entry is greyed and the keys pass it by.
+# the gradient button), the title picture at 200 % is its 2x drawing pixel for pixel, and the
+# menu and each dialog (About, Statistiques, Analyse, L'ordinateur cherche, the help) have the
+# size Qt gives them in that run, well beyond their 100 % size. Back at 100 % the window is A
+# pixel for pixel. The help left open while 200 % is chosen grows with the window, and the
+# hint's message box opens at its 200 % size. The size chosen is kept in TAVREL.INI, and a new
+# run shows its very first frame at that size. On a screen of 1024x768, 200 % does not fit: the
+# size kept is not applied, its entry is greyed and the keys pass it by.
 # Usage: e2e_taille.sh <path to the tavrel executable>
 set -euo pipefail
 jeu="$1"
@@ -97,7 +97,9 @@ autre_fenetre() {
     done
     return 1
 }
-taille_de() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+taille_de() {
+    xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
 # Each dialog: how it opens, how it closes.
 DIALOGUES=("F3:Escape" "F4:Escape" "F6:Escape" "F1:Escape" "apropos:Return")
 ouvre() {
@@ -120,10 +122,17 @@ taille_stable() {
     precedente="$t"
     return 1
 }
+# True once no window of the game but its own shows.
+seule() { ! xdotool search --onlyvisible --pid "$jeu_pid" 2>/dev/null | grep -qvx "$fenetre"; }
+noms_fenetres() {
+    local i
+    for i in $(xdotool search --onlyvisible --pid "$jeu_pid"); do
+        xdotool getwindowname "$i"
+    done | tr '\n' ' '
+}
 ferme() {
     xdotool key "$1"
-    wait_for 10 bash -c "! xdotool search --onlyvisible --pid $jeu_pid 2>/dev/null | grep -qvx $fenetre" ||
-        echec "the dialog stays open after $1: $(for i in $(xdotool search --onlyvisible --pid "$jeu_pid"); do xdotool getwindowname "$i"; done | tr '\n' ' ')"
+    wait_for 10 seule || echec "the dialog stays open after $1: $(noms_fenetres)"
     xdotool windowfocus --sync "$fenetre"
 }
 declare -A TAILLES
@@ -262,7 +271,8 @@ choisis_taille 2
 wait_for 10 a_la_taille 1268 918 || echec "at 200 % again, the window is ${WIDTH}x$HEIGHT"
 aide_a_200() { [ "$(taille_de "$aide")" = "${TAILLES[ref200:F1]}" ]; }
 wait_for 10 aide_a_200 ||
-    echec "the help left open is $(taille_de "$aide") at 200 %, ${TAILLES[ref200:F1]} started at 200 %"
+    echec "the help left open is $(taille_de "$aide") at 200 %," \
+        "${TAILLES[ref200:F1]} started at 200 %"
 xdotool windowfocus --sync "$aide"
 ferme Escape
 # A message box at 200 %: the hint's, first asked in this row now, as in the run started there.

@@ -12,7 +12,7 @@ set -euo pipefail
 # game, and installing the PulseAudio server package could displace it.
 PLAY=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev libsimpleini-dev libpulse-dev libfontconfig-dev
+    qt6-base-dev qt6-base-private-dev libgl-dev libsimpleini-dev libpulse-dev libfontconfig-dev
     fonts-liberation2
 )
 # The unit tests and benchmarks (the start-up benchmark watches the X screen with xcb-damage).

@@ -29,10 +29,11 @@ copie_jeu() {
     printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$work/TAVREL.INI"
 }
 
-# Starts the X server (scripts/lib/xvfb.sh); the game's runtime folder is the work folder.
+# Starts the X server (scripts/lib/xvfb.sh), of 1024x768 unless given WxHxD; the game's runtime
+# folder is the work folder.
 demarre_xvfb() {
     jeu_work="$1"
-    xvfb_start 1024x768x24 || { echo "FAIL: Xvfb did not start"; return 1; }
+    xvfb_start "${2:-1024x768x24}" || { echo "FAIL: Xvfb did not start"; return 1; }
     # A session bus of the run's own, as every desktop has, ending with the X server. Without
     # one, the game's screen-reader bridge has libdbus start a bus (dbus-launch --autolaunch) by
     # forking from one of the game's threads; in the sanitized build that child has been seen to

@@ -87,11 +87,24 @@ Options litOptions(const ProfilIni& profil) {
     o.lettres = active(profil, CleLettres, false);
     o.son = active(profil, CleSon, true);
     o.valider = active(profil, CleValider, false);
+    if (const auto taille = profil.lit(SectionOptions, CleTaille)) {
+        int pourcent = 0;
+        const char* fin = taille->data() + taille->size();
+        const auto [ou, erreur] = std::from_chars(taille->data(), fin, pourcent);
+        if (erreur == std::errc() && ou == fin)
+            o.taille = tailleAdmise(pourcent);
+    }
     return o;
 }
 
 void ecritOption(ProfilIni& profil, const char* cle, bool valeur) {
     profil.remplace(SectionOptions, cle, valeur ? "1" : "0");
+}
+
+void ecritTaille(ProfilIni& profil, int pourcent) {
+    pourcent = tailleAdmise(pourcent);
+    if (pourcent != TaillesFenetre[0] || profil.lit(SectionOptions, CleTaille))
+        profil.remplace(SectionOptions, CleTaille, std::to_string(pourcent));
 }
 
 std::vector<PartieDeCopie> litParties(const ProfilIni& profil) {

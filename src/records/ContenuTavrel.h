@@ -41,6 +41,9 @@ void ecritRecords(ProfilIni& profil, const Records& r);
 Options litOptions(const ProfilIni& profil);
 // Writes one option's key, "1" or "0".
 void ecritOption(ProfilIni& profil, const char* cle, bool valeur);
+// Writes the window's size, "150" for 150 %; the window's own size only over a key already
+// there, so that a file stays as it was for a player who never changes it.
+void ecritTaille(ProfilIni& profil, int pourcent);
 
 // Every kept game the file holds that the rules could have left, newest first.
 std::vector<PartieDeCopie> litParties(const ProfilIni& profil);

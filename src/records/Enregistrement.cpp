@@ -114,6 +114,8 @@ Demande suivie(const Demande& avant, const Demande& apres) {
         d.son = avant.son;
     if (!d.valider)
         d.valider = avant.valider;
+    if (!d.taille)
+        d.taille = avant.taille;
     if (!apres.partieConnue) {
         d.partieConnue = avant.partieConnue;
         d.parties = avant.parties;
@@ -171,6 +173,8 @@ Bilan enregistre(const QString& chemin, const Demande& d, std::optional<Records>
         ecritOption(profil, CleSon, *d.son);
     if (d.valider)
         ecritOption(profil, CleValider, *d.valider);
+    if (d.taille)
+        ecritTaille(profil, *d.taille);
     bilan.options = litOptions(profil);
 
     // Every copy's game stays: this copy's own replaces the one it kept before, and the games it

@@ -32,6 +32,7 @@ struct Demande {
     std::optional<ComptesStatistiques> statistiques;
     Statistiques totaux{};
     std::optional<bool> lettres, son, valider; // options changed since the last save
+    std::optional<int> taille;
     // Whether the copy says which games it keeps: `parties`, newest first (none: it keeps none).
     bool partieConnue = false;
     std::vector<PartieGardee> parties;

@@ -2,7 +2,15 @@
 
 #include "Enregistrement.h"
 
+#include <algorithm>
+
 namespace tavrel {
+
+int tailleAdmise(int pourcent) {
+    return std::ranges::find(TaillesFenetre, pourcent) != std::end(TaillesFenetre)
+               ? pourcent
+               : TaillesFenetre[0];
+}
 
 FichierOptions::FichierOptions(QString chemin) : chemin_(std::move(chemin)) {}
 
@@ -17,6 +25,7 @@ bool FichierOptions::sauve(const Options& options) const {
     // Written once chosen: a file that never had it stays as it was.
     if (options.valider || charge().valider)
         d.valider = options.valider;
+    d.taille = options.taille;
     std::optional<Records> charges;
     return reussie(enregistre(chemin_, d, charges, IdentiteCopie{}).issue);
 }

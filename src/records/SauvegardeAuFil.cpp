@@ -58,6 +58,7 @@ Demande SauvegardeAuFil::demande(std::vector<PartieGardee> parties) {
     d.lettres = std::exchange(lettres_, std::nullopt);
     d.son = std::exchange(son_, std::nullopt);
     d.valider = std::exchange(valider_, std::nullopt);
+    d.taille = std::exchange(taille_, std::nullopt);
     d.partieConnue = true;
     d.parties = std::move(parties);
     d.reprises = reprises_;
@@ -78,6 +79,11 @@ void SauvegardeAuFil::optionChangee(const char* cle, bool valeur) {
     (std::strcmp(cle, CleLettres) == 0 ? lettres_
      : std::strcmp(cle, CleSon) == 0   ? son_
                                        : valider_) = valeur;
+    sauve();
+}
+
+void SauvegardeAuFil::tailleChangee(int pourcent) {
+    taille_ = pourcent;
     sauve();
 }
 

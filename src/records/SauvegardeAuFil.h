@@ -29,6 +29,7 @@ public:
 
     // An option changed: it is saved with the rest.
     void optionChangee(const char* cle, bool valeur);
+    void tailleChangee(int pourcent);
     // A change that no game event says (a reset of the statistics).
     void sauve();
     // The program ends: the game to resume, the records and the statistics are written, waiting
@@ -62,6 +63,7 @@ private:
     GardienTavrel& gardien_;
     bool recordsCharges_ = false;
     std::optional<bool> lettres_, son_, valider_;
+    std::optional<int> taille_;
     std::deque<PartieDeCopie> autres_; // kept by earlier runs, offered after the one set aside
     std::vector<std::string> reprises_;
 };

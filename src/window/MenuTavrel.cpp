@@ -1,6 +1,7 @@
 #include "MenuTavrel.h"
 
 #include "NomsOrdinateur.h"
+#include "OptionsJeu.h"
 #include "TouchesJeu.h"
 
 #include <QAction>
@@ -36,6 +37,28 @@ QAction* option(QMenu& menu, const QString& texte, bool cochee,
             commande(actif);
     });
     return a;
+}
+
+void tailles(QMenu& menu, const EtatMenu& etat, const std::function<void(int)>& commande) {
+    QMenu* sous = menu.addMenu(QStringLiteral("Taille de la fenêtre"));
+    sous->setObjectName(QStringLiteral("MenuTaille"));
+    sous->setAccessibleName(sous->title());
+    auto* groupe = new QActionGroup(sous);
+    for (int pourcent : TaillesFenetre) {
+        const QString texte = QStringLiteral("%1 %").arg(pourcent);
+        const auto refus = etat.taillesRefusees.find(pourcent);
+        QAction* a = sous->addAction(refus == etat.taillesRefusees.end()
+                                         ? texte
+                                         : QStringLiteral("%1 (%2)").arg(texte, refus->second));
+        a->setCheckable(true);
+        a->setChecked(pourcent == etat.taille);
+        a->setEnabled(refus == etat.taillesRefusees.end());
+        groupe->addAction(a);
+        QObject::connect(a, &QAction::triggered, &menu, [commande, pourcent] {
+            if (commande)
+                commande(pourcent);
+        });
+    }
 }
 
 } // namespace
@@ -81,6 +104,7 @@ void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& c) {
            QKeySequence(ToucheLettres));
     option(menu, QStringLiteral("Valider chaque rangée"), etat.valider, c.valider);
     option(menu, QStringLiteral("Son"), etat.son, c.son);
+    tailles(menu, etat, c.taille);
     menu.addSeparator();
     entree(menu, QStringLiteral("Aide"), c.aide, QKeySequence(Qt::Key_F1));
     entree(menu, QStringLiteral("A propos de Tavrel"), c.apropos);

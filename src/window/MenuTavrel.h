@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +25,8 @@ struct EtatMenu {
     bool son = true;
     bool annuler = false, retablir = false, abandonner = false; // whether there is something to do
     bool valider = false;                                       // "Valider chaque rangée"
+    int taille = 100;                                           // the window's size, in per cent
+    std::map<int, QString> taillesRefusees; // sizes that do not fit the screen, with why
 };
 
 // What its entries run.
@@ -32,6 +35,7 @@ struct CommandesMenu {
         statistiques, ordinateur, aide, apropos, quitter;
     std::function<void()> annuler, retablir, abandonner;
     std::function<void(bool)> lettres, son, valider;
+    std::function<void(int)> taille;
 };
 
 // The keys the window answers to besides keyboard play.
@@ -47,7 +51,9 @@ QString descriptionPartieGardee(std::string_view niveau, int ligne);
 
 // Fills `menu` (empty) with the entries, in the order of the window's buttons and keys. Each
 // entry shows its key; the level played is checked, "Reprendre la partie" greyed when no game is
-// set aside, "Annuler", "Rétablir" and "Abandonner la partie" when they have nothing to do.
+// set aside, "Annuler", "Rétablir" and "Abandonner la partie" when they have nothing to do,
+// "Taille de la fenêtre" a submenu of the sizes (the one shown checked, one that does not fit
+// the screen greyed, with why in its text).
 void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& commandes);
 
 } // namespace tavrel

@@ -18,6 +18,7 @@
 #include "Souffleur.h"
 #include "Surcouche.h"
 #include "SystemColors.h"
+#include "TailleFenetre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,6 +198,9 @@ void TTavrel::protege(const std::function<void()>& f) {
 
 void TTavrel::FormCreate() {
     setFixedSize(disposition::TailleClient);
+    // A size kept by an earlier run, before anything is drawn, when this screen has room for it.
+    if (!tailleRefusee(*this, options_.taille))
+        appliqueTaille(options_.taille, *this);
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (ecran) {
         QRect cadre(QPoint(), disposition::TailleClient);
@@ -433,6 +437,12 @@ void TTavrel::setValider(bool valider) {
     protege([&] { jeu_.setValideChaqueRangee(valider); });
 }
 
+void TTavrel::setTaille(int pourcent) {
+    options_.taille = tailleAdmise(pourcent);
+    sauvegarde_->tailleChangee(options_.taille);
+    appliqueTaille(options_.taille, *this);
+}
+
 void TTavrel::montreMenu(std::optional<QPoint> global) {
     EtatMenu etat;
     etat.niveau = QString::fromStdString(jeu_.Niveau);
@@ -444,6 +454,10 @@ void TTavrel::montreMenu(std::optional<QPoint> global) {
     etat.retablir = jeu_.peutRetablir();
     etat.abandonner = jeu_.peutAbandonner();
     etat.valider = options_.valider;
+    etat.taille = tailleAppliquee();
+    for (int pourcent : TaillesFenetre)
+        if (const auto refus = tailleRefusee(*this, pourcent))
+            etat.taillesRefusees[pourcent] = *refus;
     CommandesMenu commandes;
     commandes.nouvelle = [this] { BtNouvelleClick(); };
     commandes.facile = [this] { BtFacileClick(); };
@@ -463,6 +477,7 @@ void TTavrel::montreMenu(std::optional<QPoint> global) {
     commandes.retablir = [this] { Retablit(); };
     commandes.abandonner = [this] { Abandonne(); };
     commandes.valider = [this](bool actif) { setValider(actif); };
+    commandes.taille = [this](int pourcent) { setTaille(pourcent); };
     QMenu menu(this);
     remplitMenu(menu, etat, commandes);
     if (!global) {

@@ -114,6 +114,9 @@ public:
     // runs.
     bool valider() const { return options_.valider; }
     void setValider(bool valider);
+    // The window's size, 100, 150 or 200 % (see TailleFenetre.h), applied at once and kept.
+    int taille() const { return options_.taille; }
+    void setTaille(int pourcent);
     // The menu of every command, at a point of the screen; it returns once it is closed. Without
     // a point it is opened from the keyboard: under the focused control, its first entry
     // selected, so a screen reader names it at once.

@@ -31,7 +31,12 @@ from lecteur_partie import Echec, attend, verifie  # noqa: E402
 ENTREES = ["Nouvelle partie", "Niveau Facile", "Niveau Normal", "Niveau Difficile", "Annuler",
            "Rétablir", "Reprendre la partie", "Abandonner la partie", "Indice",
            "Analyse de la partie", "Statistiques", "L'ordinateur cherche", "Lettres sur les pions",
-           "Valider chaque rangée", "Son", "Aide", "A propos de Tavrel", "Quitter"]
+           "Valider chaque rangée", "Son", "Taille de la fenêtre", "Aide", "A propos de Tavrel",
+           "Quitter"]
+# The window's sizes on this test's screen of 1024x768, which has no room for 200 %: greyed, and
+# the reason said in its name.
+TAILLES = ["100 %", "150 %", "200 % (trop grande pour l'écran)"]
+SOUS_MENUS = {"Taille de la fenêtre"}
 ROLES_MENU = {"popup menu", "menu"}
 ROLES_ENTREE = {"menu item", "check menu item", "radio menu item"}
 
@@ -70,10 +75,10 @@ def ferme(menu):
     attend("le menu fermé par Échap", parti)
 
 
-def lit(menu):
+def lit(menu, nom="Menu de Tavrel"):
     """[(name, checked, can be chosen, actions)] of the menu's entries, in order."""
     verifie(menu.getRoleName() in ROLES_MENU, f"rôle du menu : {menu.getRoleName()}")
-    verifie(menu.name == "Menu de Tavrel", f"nom du menu : « {menu.name} »")
+    verifie(menu.name == nom, f"nom du menu : « {menu.name} »")
     enfants = [o for o in menu if o is not None]
     autres = [o.getRoleName() for o in enfants
               if o.getRoleName() not in ROLES_ENTREE | {"separator"}]
@@ -113,8 +118,10 @@ def verifie_menu(entrees, reprendre, cochees, indisponibles):
     fermees = [e[0] for e in entrees if not e[2]]
     verifie(fermees == indisponibles,
             f"entrées indisponibles : {fermees}, au lieu de {indisponibles}")
-    sans = [e[0] for e in entrees if "Press" not in e[3]]
-    verifie(not sans, f"entrées sans action Press : {sans}")
+    # An entry that opens a submenu offers to show it; every other one, to be pressed.
+    sans = [e[0] for e in entrees if ("ShowMenu" if e[0] in SOUS_MENUS else "Press") not in e[3]]
+    leurs = [e[3] for e in entrees if e[0] in sans]
+    verifie(not sans, f"entrées sans leur action : {sans} ({leurs})")
 
 
 def main():
@@ -134,6 +141,19 @@ def main():
         menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
         verifie_menu(lit(menu), "Reprendre la partie", ["Niveau Normal", "Son"],
                      ["Annuler", "Rétablir", "Reprendre la partie", "Abandonner la partie"])
+
+        print("Taille de la fenêtre, ouvert par la flèche droite")
+        # The first entry is selected: Up goes round to Quitter, then A propos, Aide, the sizes.
+        lp.touche("Up", "Up", "Up", "Up")
+        sous = menus.ouvre("les tailles après la flèche droite", lambda: lp.touche("Right"))
+        tailles = lit(sous, "Taille de la fenêtre")
+        noms = [e[0] for e in tailles]
+        verifie(noms == TAILLES, f"tailles : {noms}")
+        coches = [e[0] for e in tailles if e[1]]
+        verifie(coches == ["100 %"], f"tailles cochées : {coches}")
+        fermees = [e[0] for e in tailles if not e[2]]
+        verifie(fermees == TAILLES[2:], f"tailles indisponibles : {fermees}")
+        ferme(sous)
         ferme(menu)
 
         print("Un pion posé, puis le bouton « Niveau Facile »")

@@ -161,12 +161,12 @@ pids+=("$jeu_pid")
 lit_charge
 [ -z "$charge" ] || fail "the sound back-end is loaded at start-up with the cues off: $charge"
 # The menu opens at the focused button with its first entry selected; Up goes round to the last:
-# Quitter, A propos de Tavrel, Aide, then Son.
+# Quitter, A propos de Tavrel, Aide, Taille de la fenêtre, then Son.
 menu_ouvert() { [ "$(xdotool search --onlyvisible --class 'tavrel' 2>/dev/null | wc -l)" -gt 1 ]; }
 ! menu_ouvert || fail "another window of the game is shown before the menu"
 xdotool key shift+F10
 wait_for 10 menu_ouvert || fail "Shift+F10 opened no menu"
-xdotool key Up Up Up Up Return
+xdotool key Up Up Up Up Up Return
 son_mis() { [ "$(option_son)" = 1 ]; }
 wait_for 10 son_mis || fail "Son was not turned on from the menu: Son=$(option_son)"
 a_jour

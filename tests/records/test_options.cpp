@@ -2,6 +2,7 @@
 // then), saved without touching the records or any other section, and a records save that keeps
 // them in turn, also when two copies of the game save one after the other.
 #include "DossierRecords.h"
+#include "Enregistrement.h"
 #include "OptionsJeu.h"
 
 #include <QFileInfo>
@@ -54,6 +55,79 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"sound: a value that is neither 0 nor 1", "[OPTIONS]\nSon=non\n", false, true},
         CasLecture{"sound off, names in another case", "[Options]\nson = 0\n", false, false}),
     [](const auto& info) { return "cas" + std::to_string(info.index); });
+
+struct CasTaille {
+    const char* nom;
+    QByteArray contenu;
+    int taille;
+};
+
+class LectureTaille : public OptionsTest, public ::testing::WithParamInterface<CasTaille> {};
+
+TEST_P(LectureTaille, readsTheWindowSizeAndTakesAnythingButAKnownSizeAsTheWindowsOwn) {
+    const CasTaille& c = GetParam();
+    ecrit(c.contenu);
+    EXPECT_EQ(chargeOptions().taille, c.taille) << c.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, LectureTaille,
+    ::testing::Values(CasTaille{"no key", "[OPTIONS]\nLettres=1\n", 100},
+                      CasTaille{"150", "[OPTIONS]\nTaille=150\n", 150},
+                      CasTaille{"200, name in another case, blanks", "[options]\n taille = 200 \n",
+                                200},
+                      CasTaille{"another section of a near name",
+                                "[OPTIONS]\nTaille=200\n[OPTIONS2]\nTaille=150\n", 200},
+                      CasTaille{"a size not offered", "[OPTIONS]\nTaille=125\n", 100},
+                      CasTaille{"a size with a sign", "[OPTIONS]\nTaille=+150\n", 100},
+                      CasTaille{"a size with a unit", "[OPTIONS]\nTaille=150%\n", 100},
+                      CasTaille{"not a number", "[OPTIONS]\nTaille=grande\n", 100},
+                      CasTaille{"empty", "[OPTIONS]\nTaille=\n", 100},
+                      CasTaille{"in another section", "[NORMAL]\nTaille=150\n", 100}),
+    [](const auto& info) { return "cas" + std::to_string(info.index); });
+
+TEST_F(OptionsTest, theSizeIsWrittenWhenChosenAndAFileWithoutItStaysWithoutIt) {
+    struct Cas {
+        const char* nom;
+        QByteArray avant;
+        int taille;
+        std::optional<std::string> cle; // the key "Taille" after the save, if any
+    };
+    const std::vector<Cas> cas{
+        {"100 % in a file that never had the key", "[OPTIONS]\nSon=0\n", 100, std::nullopt},
+        {"150 % chosen", "[OPTIONS]\nSon=0\n", 150, "150"},
+        {"200 % over 150 %", "[OPTIONS]\nTaille=150\n", 200, "200"},
+        {"back to 100 %", "[OPTIONS]\nTaille=200\n", 100, "100"},
+        {"a size not offered is the window's own", "[OPTIONS]\nTaille=150\n", 175, "100"},
+    };
+    for (const Cas& c : cas) {
+        ecrit(c.avant);
+        Options o = chargeOptions();
+        o.taille = c.taille;
+        ASSERT_TRUE(FichierOptions(chemin()).sauve(o)) << c.nom;
+        std::optional<std::string> cle;
+        for (const Entree& e : entreesDe(contenu(), "OPTIONS"))
+            if (e.cle == "Taille")
+                cle = e.valeur;
+        EXPECT_EQ(cle, c.cle) << c.nom;
+        EXPECT_EQ(chargeOptions().taille, c.cle ? std::stoi(*c.cle) : 100) << c.nom;
+    }
+}
+
+TEST(SuiteDeSauvegardes, twoSavesInARowKeepTheLaterSizeChosenOrTheEarlierOne) {
+    struct Cas {
+        std::optional<int> avant, apres, attendue;
+    };
+    for (const Cas& c : std::vector<Cas>{{150, std::nullopt, 150},
+                                         {150, 200, 200},
+                                         {std::nullopt, 100, 100},
+                                         {std::nullopt, std::nullopt, std::nullopt}}) {
+        Demande a, b;
+        a.taille = c.avant;
+        b.taille = c.apres;
+        EXPECT_EQ(suivie(a, b).taille, c.attendue);
+    }
+}
 
 TEST_F(OptionsTest, aSaveRewritesItsOwnKeysAndKeepsEveryOtherOne) {
     ecrit("[AUTRE]\nCle=valeur\n[FACILE]\nScore=20\nChampion=AL\n[OPTIONS]\nLettres=0\n"

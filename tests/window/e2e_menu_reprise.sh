@@ -7,8 +7,9 @@
 # Usage: e2e_menu_reprise.sh <path to the tavrel executable>
 #
 # With TAVREL_CAPTURE_MENU=<file.png>, the menu as it shows over a NORMAL game, "Reprendre la
-# partie" under the keyboard, is also saved there (the window and the menu): docs/menu.png is
-#   TAVREL_CAPTURE_MENU=docs/menu.png tests/window/e2e_menu_reprise.sh build/bin/tavrel
+# partie" under the keyboard, is also saved there (the window and the menu), e.g.
+#   TAVREL_CAPTURE_MENU=/tmp/menu.png tests/window/e2e_menu_reprise.sh build/bin/tavrel
+# (docs/menu.png, with the window's sizes shown, is made by tools/make_taille_screenshots.sh).
 set -euo pipefail
 jeu="$1"
 capture="${TAVREL_CAPTURE_MENU:-}"

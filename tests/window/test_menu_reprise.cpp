@@ -62,6 +62,7 @@ TEST(MenuTavrel, listsEveryCommandWithItsKeyAndTheGamesState) {
           "Lettres sur les pions|F2|[ ]",
           "Valider chaque rangée||[ ]",
           "Son||[x]",
+          "Taille de la fenêtre|",
           "--",
           "Aide|F1",
           "A propos de Tavrel|",
@@ -84,6 +85,7 @@ TEST(MenuTavrel, listsEveryCommandWithItsKeyAndTheGamesState) {
           "Lettres sur les pions|F2|[x]",
           "Valider chaque rangée||[x]",
           "Son||[ ]",
+          "Taille de la fenêtre|",
           "--",
           "Aide|F1",
           "A propos de Tavrel|",
@@ -94,6 +96,50 @@ TEST(MenuTavrel, listsEveryCommandWithItsKeyAndTheGamesState) {
         remplitMenu(menu, c.etat, {});
         EXPECT_EQ(entrees(menu), c.attendues);
         EXPECT_EQ(menu.accessibleName(), "Menu de Tavrel");
+    }
+}
+
+TEST(MenuTavrel, theSizeSubmenuChecksTheSizeShownGreysOneThatDoesNotFitAndRunsTheOneChosen) {
+    struct Cas {
+        int taille;
+        std::map<int, QString> refusees;
+        std::vector<std::string> attendues;
+        int choix;            // the entry triggered
+        int commandeAttendue; // what the command is told (0: not run)
+    };
+    const QString trop = QStringLiteral("trop grande pour l'écran");
+    const std::vector<Cas> cas{
+        {100, {}, {"100 %||[x]", "150 %||[ ]", "200 %||[ ]"}, 2, 200},
+        {200, {}, {"100 %||[ ]", "150 %||[ ]", "200 %||[x]"}, 0, 100},
+        {150,
+         {{200, trop}},
+         {"100 %||[ ]", "150 %||[x]", "200 % (trop grande pour l'écran)||[ ]|grisé"},
+         1,
+         150},
+        {100,
+         {{150, trop}, {200, trop}},
+         {"100 %||[x]", "150 % (trop grande pour l'écran)||[ ]|grisé",
+          "200 % (trop grande pour l'écran)||[ ]|grisé"},
+         2,
+         0},
+    };
+    for (const Cas& c : cas) {
+        EtatMenu etat;
+        etat.niveau = "NORMAL";
+        etat.taille = c.taille;
+        etat.taillesRefusees = c.refusees;
+        int recue = 0;
+        CommandesMenu commandes;
+        commandes.taille = [&recue](int pourcent) { recue = pourcent; };
+        QMenu menu;
+        remplitMenu(menu, etat, commandes);
+        auto* sous = menu.findChild<QMenu*>(QStringLiteral("MenuTaille"));
+        ASSERT_NE(sous, nullptr);
+        EXPECT_EQ(sous->accessibleName(), "Taille de la fenêtre");
+        EXPECT_EQ(entrees(*sous), c.attendues) << c.taille;
+        // A greyed entry runs nothing.
+        sous->actions().at(c.choix)->trigger();
+        EXPECT_EQ(recue, c.commandeAttendue) << c.taille;
     }
 }
 
@@ -177,7 +223,7 @@ TEST_F(MenuFenetreTest, aRightClickOnTheBackgroundOpensTheMenuButNotOnAnOpenHole
                             bouton->mapToGlobal(QPoint()));
         QApplication::sendEvent(bouton, &e);
     });
-    EXPECT_EQ(clavier.size(), 21u) << "the Menu key, from the focused button";
+    EXPECT_EQ(clavier.size(), 22u) << "the Menu key, from the focused button";
     EXPECT_EQ(active_, "Nouvelle partie") << "opened from the keyboard, its first entry selected";
 }
 

@@ -93,6 +93,41 @@ void ecritOption(ProfilIni& profil, const char* cle, bool valeur) {
     profil.remplace(SectionOptions, cle, valeur ? "1" : "0");
 }
 
+namespace {
+
+// A whole number between `min` and `max`, written in decimal; nothing otherwise.
+std::optional<int> entierLu(const ProfilIni& profil, const char* section, const char* cle, int min,
+                            int max) {
+    const auto texte = profil.lit(section, cle);
+    if (!texte)
+        return std::nullopt;
+    int n = 0;
+    const char* fin = texte->data() + texte->size();
+    const auto [ptr, erreur] = std::from_chars(texte->data(), fin, n);
+    if (erreur != std::errc{} || ptr != fin || texte->empty() || n < min || n > max)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+std::optional<PlaceAide> litPlaceAide(const ProfilIni& profil) {
+    const auto largeur = entierLu(profil, SectionAide, CleLargeur, TailleAideMin, TailleAideMax);
+    const auto hauteur = entierLu(profil, SectionAide, CleHauteur, TailleAideMin, TailleAideMax);
+    const auto x = entierLu(profil, SectionAide, CleDecalageX, -TailleAideMax, TailleAideMax);
+    const auto y = entierLu(profil, SectionAide, CleDecalageY, -TailleAideMax, TailleAideMax);
+    if (!largeur || !hauteur || !x || !y)
+        return std::nullopt;
+    return PlaceAide{*largeur, *hauteur, *x, *y};
+}
+
+void ecritPlaceAide(ProfilIni& profil, const PlaceAide& place) {
+    profil.remplace(SectionAide, CleLargeur, std::to_string(place.largeur));
+    profil.remplace(SectionAide, CleHauteur, std::to_string(place.hauteur));
+    profil.remplace(SectionAide, CleDecalageX, std::to_string(place.decalageX));
+    profil.remplace(SectionAide, CleDecalageY, std::to_string(place.decalageY));
+}
+
 std::vector<PartieDeCopie> litParties(const ProfilIni& profil) {
     std::vector<PartieDeCopie> parties;
     for (const std::string& section : profil.sections()) {

@@ -9,6 +9,7 @@
 
 #include "OptionsJeu.h"
 #include "PartieGardee.h"
+#include "PlaceAide.h"
 #include "ProfilIni.h"
 #include "Records.h"
 #include "Statistiques.h"
@@ -41,6 +42,11 @@ void ecritRecords(ProfilIni& profil, const Records& r);
 Options litOptions(const ProfilIni& profil);
 // Writes one option's key, "1" or "0".
 void ecritOption(ProfilIni& profil, const char* cle, bool valeur);
+
+// Where the help window was; nothing when the section is missing or a key unreadable.
+std::optional<PlaceAide> litPlaceAide(const ProfilIni& profil);
+// Replaces the section's four keys.
+void ecritPlaceAide(ProfilIni& profil, const PlaceAide& place);
 
 // Every kept game the file holds that the rules could have left, newest first.
 std::vector<PartieDeCopie> litParties(const ProfilIni& profil);

@@ -32,6 +32,7 @@ struct Demande {
     std::optional<ComptesStatistiques> statistiques;
     Statistiques totaux{};
     std::optional<bool> lettres, son; // options changed since the last save
+    std::optional<PlaceAide> aide;    // the help window moved or resized since the last save
     // Whether the copy says which games it keeps: `parties`, newest first (none: it keeps none).
     bool partieConnue = false;
     std::vector<PartieGardee> parties;
@@ -62,6 +63,7 @@ struct Bilan {
     Records records;
     Statistiques statistiques{};
     Options options;
+    std::optional<PlaceAide> aide;
     std::vector<PartieDeCopie> parties;
     QString cible;                  // the file written (a link's target)
     std::optional<QString> deplace; // a file too big to be a records file was moved there

@@ -57,6 +57,7 @@ Demande SauvegardeAuFil::demande(std::vector<PartieGardee> parties) {
     d.totaux = carnet_.totaux();
     d.lettres = std::exchange(lettres_, std::nullopt);
     d.son = std::exchange(son_, std::nullopt);
+    d.aide = std::exchange(aide_, std::nullopt);
     d.partieConnue = true;
     d.parties = std::move(parties);
     d.reprises = reprises_;
@@ -75,6 +76,11 @@ void SauvegardeAuFil::sauve() {
 
 void SauvegardeAuFil::optionChangee(const char* cle, bool valeur) {
     (std::strcmp(cle, CleLettres) == 0 ? lettres_ : son_) = valeur;
+    sauve();
+}
+
+void SauvegardeAuFil::aideChangee(const PlaceAide& place) {
+    aide_ = place;
     sauve();
 }
 

@@ -29,6 +29,8 @@ public:
 
     // An option changed: it is saved with the rest.
     void optionChangee(const char* cle, bool valeur);
+    // The help window was moved or resized: its place is saved with the rest.
+    void aideChangee(const PlaceAide& place);
     // A change that no game event says (a reset of the statistics).
     void sauve();
     // The program ends: the game to resume, the records and the statistics are written, waiting
@@ -61,6 +63,7 @@ private:
     GardienTavrel& gardien_;
     bool recordsCharges_ = false;
     std::optional<bool> lettres_, son_;
+    std::optional<PlaceAide> aide_;
     std::deque<PartieDeCopie> autres_; // kept by earlier runs, offered after the one set aside
     std::vector<std::string> reprises_;
 };

@@ -143,6 +143,18 @@ TTavrel::~TTavrel() {
 void TTavrel::setAide(Aide* aide) {
     aide_ = aide;
     setContexteAide(this, 1);
+    if (aide_) {
+        // The help opens beside this window, where it was in the last run, and every move or
+        // resize of it is kept in TAVREL.INI with the rest.
+        aide_->setFenetreJeu(this);
+        if (const auto& p = gardien_.charge().aide)
+            aide_->setPlaceGardee(
+                {QSize(p->largeur, p->hauteur), QPoint(p->decalageX, p->decalageY)});
+        connect(aide_, &Aide::placeChangee, this, [this](const PlaceFenetreAide& p) {
+            sauvegarde_->aideChangee(
+                {p.taille.width(), p.taille.height(), p.decalage.x(), p.decalage.y()});
+        });
+    }
 }
 
 void TTavrel::setAPropos(QDialog* boite) {
@@ -271,6 +283,9 @@ void TTavrel::montreOrdinateur() {
 }
 
 bool TTavrel::sauveEnPartant(bool montreErreur) {
+    // A move or resize of the help window not told yet goes with this last save.
+    if (aide_)
+        aide_->termine();
     // Records never loaded are not written over the file's; the rest is written all the same.
     if (sauvegarde_->enPartant(AttenteEnPartant) || !sauvegarde_->recordsCharges())
         return true;

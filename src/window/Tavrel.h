@@ -148,7 +148,7 @@ private:
     std::unique_ptr<SauvegardeAuFil> sauvegarde_;
     Options options_;
     QStringList avis_; // what the player must be told of the file, waiting for its moment
-    Aide* aide_ = nullptr;
+    QPointer<Aide> aide_;
     QDialog* apropos_ = nullptr;
 
     std::unique_ptr<VuePlateau> vue_;

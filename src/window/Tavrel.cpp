@@ -278,8 +278,13 @@ void TTavrel::montreAnalyse() {
 }
 
 void TTavrel::montreOrdinateur() {
-    DialogueOrdinateur boite(options_.lettres, this);
-    boite.exec();
+    // One window for the run: closed, it keeps its search, which the next F6 shows again until
+    // "Encore une fois" or another level starts a new one.
+    if (!ordinateur_)
+        ordinateur_ = std::make_unique<DialogueOrdinateur>(options_.lettres, this);
+    else
+        ordinateur_->reprend(options_.lettres);
+    ordinateur_->exec();
 }
 
 bool TTavrel::sauveEnPartant(bool montreErreur) {

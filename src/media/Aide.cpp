@@ -91,7 +91,12 @@ Aide::Aide(QObject* parent) : QObject(parent) {
     connect(&calme_, &QTimer::timeout, this, &Aide::dit);
 }
 
-Aide::~Aide() = default;
+Aide::~Aide() {
+    // The window goes first, while what its events reach is still whole.
+    if (fenetre_)
+        fenetre_->removeEventFilter(this);
+    fenetre_.reset();
+}
 
 void Aide::setFenetreJeu(QWidget* jeu) {
     jeu_ = jeu;
@@ -208,8 +213,9 @@ void Aide::place() {
     const QSize tailleCadre = taille.grownBy(cadre);
     const QRect r = place_ ? placeGardee(jeu, tailleCadre, place_->decalage, ecran)
                            : placeAcoteDuJeu(jeu, tailleCadre, ecran);
-    fenetre_->resize(r.size().shrunkBy(cadre));
-    fenetre_->move(r.topLeft());
+    // Placed by its client area: a window not shown yet has no frame for Qt to count in.
+    fenetre_->setGeometry(
+        QRect(r.topLeft() + QPoint(cadre.left(), cadre.top()), r.size().shrunkBy(cadre)));
     // Where it goes is what is known of it now: it is kept once the player moves or resizes it.
     place_ = PlaceFenetreAide{fenetre_->size(), r.topLeft() - jeu.topLeft()};
 }

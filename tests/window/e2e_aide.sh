@@ -5,17 +5,25 @@
 # of the game when it has room on neither side; always within the screen. Resized by the player,
 # its size and its place beside the game are kept in TAVREL.INI, section [AIDE], and the next
 # run opens it at that size, at that place beside the game.
+# A screen reader reaches it too: through a real AT-SPI registry, its three commands are French
+# push buttons described with their keys, and pressing them walks the pages.
 # Usage: e2e_aide.sh <path to the tavrel executable>
 set -euo pipefail
 jeu="$1"
+ici="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../../tools/jeu_xvfb.sh
-. "$(dirname "$0")/../../tools/jeu_xvfb.sh"
-outils_requis Xvfb xdotool xprop xwininfo openbox import
+. "$ici/../../tools/jeu_xvfb.sh"
+# shellcheck source=../../scripts/lib/atspi.sh
+. "$ici/../../scripts/lib/atspi.sh"
+outils_requis Xvfb xdotool xprop xwininfo openbox import dbus-daemon
+atspi_requis
 dossier_de_travail
 copie_jeu "$jeu"
 session_bus_start
 xvfb_start 1600x1000x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 export XDG_RUNTIME_DIR="$work"
+atspi_demarre
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 jeu_work="$work"
 largeur_ecran=1600
 hauteur_ecran=1000
@@ -138,6 +146,11 @@ room_on_neither_side,_more_of_it_on_the_right 450 40 bord
 room_on_neither_side,_more_of_it_on_the_left 520 40 bord
 CAS
 echo "beside the game in each case"
+
+# Through the screen reader's registry.
+ouvre_aide_avec_jeu_en 20 40
+/usr/bin/python3 "$ici/aide_atspi.py" || exit 1
+ferme_aide
 
 # Resized by the player (and the game put back on the left), its size is kept in the file.
 ouvre_aide_avec_jeu_en 20 40

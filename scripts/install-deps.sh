@@ -21,12 +21,13 @@ TEST=(
 )
 # The end-to-end tests: a private X server, pointer events, screenshots, a private sound
 # server on a null sink, the accessibility bus, the screen reader and its speech server, the
-# artwork and cue scripts, and strace to kill the game at each step of a save.
+# artwork and cue scripts, strace to kill the game at each step of a save, and a real window
+# manager for where windows open.
 E2E=(
     xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils espeak-ng sox
     at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher
-    strace
+    strace openbox
 )
 # Hardening and tools: sanitizers and the fuzzer, valgrind, the benchmark report.
 TOOLS=(

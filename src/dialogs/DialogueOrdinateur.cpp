@@ -2,9 +2,11 @@
 
 #include "Annonceur.h"
 #include "DessinAnalyse.h"
+#include "EspaceCodes.h"
 #include "Niveaux.h"
 #include "NomsAnalyse.h"
 #include "NomsOrdinateur.h"
+#include "Plateau.h"
 #include "SaisieCode.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -165,6 +168,26 @@ private:
     int decalage_;
 };
 
+// The height of the tallest of `textes` wrapped at `largeur`: the room a label keeps for them.
+int hauteurPour(const QFontMetrics& fm, int largeur, const QStringList& textes) {
+    int h = fm.height();
+    for (const QString& t : textes)
+        h = std::max(h, fm.boundingRect(QRect(0, 0, largeur, 10000), Qt::TextWordWrap, t).height());
+    return h;
+}
+
+// The longest refusals an answer can meet, at the longest code.
+QStringList textesRefusLongs() {
+    const EspaceCodes& espace = EspaceDuNiveau(Difficile);
+    const Combinaison uni{LongueurMax, {}};
+    const Combinaison varie{LongueurMax, {0, 1, 2, 3, 4, 5}};
+    const auto refus = [&](const Combinaison& r, Comptage c) {
+        return QString::fromStdString(RefusReponse(espace, r, c));
+    };
+    return {refus(varie, {9, 9}), refus(uni, {0, 1}), refus(varie, {LongueurMax - 1, 1}),
+            QStringLiteral("Aucune rangée n'attend de réponse.")};
+}
+
 QLabel* etiquette(const QString& texte, QWidget* champ, QWidget* parent) {
     auto* l = new QLabel(texte, parent);
     l->setBuddy(champ);
@@ -251,8 +274,11 @@ DialogueOrdinateur::DialogueOrdinateur(bool lettres, QWidget* parent)
     const int bord = 2 * liste_->frameWidth();
     liste_->setMinimumSize(colonnes_.largeur + bord, LignesVues * colonnes_.hauteur + bord);
 
-    // The answer to the row that waits.
+    // The answer to the row that waits. Its label is as wide as its widest text, so that
+    // nothing after it moves from row 9 to row 10 or once the code is found.
     rangee_->setObjectName(QStringLiteral("LabRangee"));
+    rangee_->setFixedWidth(
+        largeurMax(rangee_->fontMetrics(), {texteRangee(NbLignes), texteRangee(std::nullopt)}));
     const auto champ = [this](QSpinBox* s, const char* nom, const QString& texte) {
         s->setObjectName(QString::fromLatin1(nom));
         s->setAccessibleName(texte);
@@ -299,9 +325,6 @@ DialogueOrdinateur::DialogueOrdinateur(bool lettres, QWidget* parent)
     grille->addWidget(verifier_, 1, 2);
     grille->addWidget(reponseFausse_, 2, 0, 1, 3);
     grille->setColumnStretch(1, 1);
-    // A verdict takes up to two lines: their room is kept, so that nothing below moves when one
-    // comes or goes.
-    reponseFausse_->setMinimumHeight(2 * fontMetrics().height());
     reponseFausse_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The end and the way out.
@@ -329,9 +352,29 @@ DialogueOrdinateur::DialogueOrdinateur(bool lettres, QWidget* parent)
     colonne->addWidget(refus_);
     colonne->addWidget(correction);
     colonne->addLayout(bas);
-    colonne->setSizeConstraint(QLayout::SetMinimumSize);
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
     consigne->setMaximumWidth(colonnes_.largeur + bord);
-    etat_->setMinimumHeight(2 * fontMetrics().height());
+
+    // Each message line keeps the room of its longest message, at the list's width: nothing
+    // moves when one comes or goes, and nothing is drawn over anything else. The dialog's size
+    // is then that of its contents, whatever they say.
+    const int largeur = colonnes_.largeur + bord;
+    const QFontMetrics fm = etat_->fontMetrics();
+    const Combinaison longue{LongueurMax, {4, 4, 4, 4, 4, 4}}; // "bleu marine", the longest name
+    for (QLabel* l : {etat_, refus_}) {
+        l->setFixedWidth(largeur);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    etat_->setFixedHeight(hauteurPour(fm, largeur,
+                                      {texteEtatDecodeur(Decodeur(Difficile)), texteContradiction(),
+                                       texteTrouve(NbLignes, longue)}));
+    refus_->setFixedHeight(hauteurPour(fm, largeur, textesRefusLongs()));
+    // A verdict: the room of the longest, typed for the longest code.
+    reponseFausse_->setFixedHeight(
+        hauteurPour(fm, largeur - 2 * correction->contentsMargins().left() - 24,
+                    {QString::fromStdString(TexteReponseFausse({NbLignes, {3, 3}, {3, 3}})),
+                     texteCodeIllisible(LongueurMax),
+                     QStringLiteral("Toutes vos réponses conviennent à ce code.")}));
 
     // Dark red for what is refused or wrong, readable on the window's background.
     for (QLabel* l : {refus_, reponseFausse_}) {
@@ -377,6 +420,14 @@ void DialogueOrdinateur::choisitNiveau(std::string_view niveau) {
             annonceRangeeProposee(decodeur_));
 }
 
+void DialogueOrdinateur::reprend(bool lettres) {
+    lettres_ = lettres;
+    montre();
+    liste_->viewport()->update();
+    annonce(decodeur_.etat() == EtatDecodeur::Cherche ? annonceRangeeProposee(decodeur_)
+                                                      : texteEtatDecodeur(decodeur_));
+}
+
 bool DialogueOrdinateur::eventFilter(QObject* cible, QEvent* e) {
     if (cible != code_ || e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(cible, e);
@@ -416,9 +467,7 @@ void DialogueOrdinateur::verifieCode() {
     const auto code = lisCode(code_->text(), decodeur_.longueur());
     QString t;
     if (!code)
-        t = QStringLiteral("Tapez %1 pions : les initiales des couleurs (B J V R M N) ou les "
-                           "chiffres de 1 à 6.")
-                .arg(decodeur_.longueur());
+        t = texteCodeIllisible(decodeur_.longueur());
     else if (const auto f = decodeur_.premiereFausse(*code))
         t = QString::fromStdString(TexteReponseFausse(*f));
     else
@@ -457,8 +506,10 @@ void DialogueOrdinateur::montre() {
 
     const bool cherche = decodeur_.etat() == EtatDecodeur::Cherche;
     const bool trouve = decodeur_.etat() == EtatDecodeur::Trouve;
-    rangee_->setText(cherche ? QStringLiteral("Rangée %1 :").arg(decodeur_.rangees() + 1)
-                             : QStringLiteral("Rangée —"));
+    // Once the code is found no row waits: the line names none.
+    rangee_->setText(
+        trouve ? QString()
+               : texteRangee(cherche ? std::optional(decodeur_.rangees() + 1) : std::nullopt));
     for (QSpinBox* s : {bien_, mal_}) {
         s->setValue(0);
         s->setEnabled(cherche);

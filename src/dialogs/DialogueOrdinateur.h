@@ -45,6 +45,10 @@ public:
     // Starts the search again at `niveau` (FACILE, NORMAL, DIFFICILE).
     void choisitNiveau(std::string_view niveau);
 
+    // Opened again: the search as it was left, its pegs drawn with or without `lettres`, and
+    // where it stands said again.
+    void reprend(bool lettres);
+
 protected:
     bool eventFilter(QObject* cible, QEvent* e) override;
 

@@ -1,6 +1,7 @@
 #include "DialogueStatistiques.h"
 
 #include "GraphiqueLignes.h"
+#include "NomsAnalyse.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -25,7 +26,7 @@ const QStringList Libelles{
     QStringLiteral("Perdues"),
     QStringLiteral("Abandonnées"),
     QStringLiteral("Taux de victoire"),
-    QStringLiteral("Ligne moyenne des victoires"),
+    QStringLiteral("Rangée moyenne des victoires"),
     QStringLiteral("Série en cours"),
     QStringLiteral("Meilleure série"),
 };
@@ -65,7 +66,7 @@ DialogueStatistiques::DialogueStatistiques(CarnetStatistiques& carnet, QWidget* 
         valeurs_.emplace_back(libelle, etiquette);
     }
 
-    auto* titreGraphique = new QLabel(QStringLiteral("Victoires par ligne"), this);
+    auto* titreGraphique = new QLabel(QStringLiteral("Victoires par rangée"), this);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* fermer = boutons->button(QDialogButtonBox::Close);
     fermer->setText(QStringLiteral("Fermer"));
@@ -100,7 +101,7 @@ void DialogueStatistiques::actualise() {
     const auto niveau = static_cast<std::size_t>(std::max(0, niveaux_->currentIndex()));
     const StatsNiveau s = carnet_.totaux()[niveau];
     const QLocale francais(QLocale::French, QLocale::France);
-    const auto nombre = [&](std::uint64_t n) { return francais.toString(qulonglong(n)); };
+    const auto nombre = [](std::uint64_t n) { return nombreFrancais(std::size_t(n)); };
     const auto taux = TauxVictoire(s);
     const auto moyenne = LigneMoyenne(s);
     const QStringList textes{

@@ -1,5 +1,7 @@
 #include "GraphiqueLignes.h"
 
+#include "NomsAnalyse.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -7,7 +9,7 @@
 namespace tavrel {
 
 GraphiqueLignes::GraphiqueLignes(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Victoires par ligne"));
+    setAccessibleName(QStringLiteral("Victoires par rangée"));
     setMinimumSize(300, 160);
 }
 
@@ -15,7 +17,8 @@ void GraphiqueLignes::setVictoires(const std::array<std::uint64_t, NbLignesStat>
     victoires_ = victoires;
     QStringList description;
     for (std::size_t i = 0; i < NbLignesStat; ++i)
-        description << QStringLiteral("ligne %1 : %2").arg(i + 1).arg(victoires_[i]);
+        description << QStringLiteral("rangée %1 : %2")
+                           .arg(QString::number(i + 1), nombreFrancais(victoires_[i]));
     setAccessibleDescription(description.join(QStringLiteral(", ")));
     update();
 }
@@ -62,7 +65,7 @@ void GraphiqueLignes::paintEvent(QPaintEvent*) {
         p.fillRect(b, palette().highlight());
         p.drawText(QRect(colonne.left(), b.top() - hauteurTexte - 2, colonne.width(), hauteurTexte),
                    Qt::AlignCenter,
-                   QString::number(victoires_[static_cast<std::size_t>(ligne - 1)]));
+                   nombreFrancais(victoires_[static_cast<std::size_t>(ligne - 1)]));
     }
 }
 

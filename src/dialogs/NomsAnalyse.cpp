@@ -3,7 +3,6 @@
 #include "Couleurs.h"
 #include "NomsAccessibles.h"
 
-#include <QLocale>
 #include <QStringList>
 
 namespace tavrel {
@@ -26,14 +25,6 @@ QString nomSolveur(const LigneAnalysee& ligne) {
 }
 
 } // namespace
-
-QString nombreFrancais(std::size_t n) {
-    // The group separator of French is a narrow no-break space, which some screen readers
-    // spell out: a plain no-break space reads and shows the same.
-    return QLocale(QLocale::French, QLocale::France)
-        .toString(qulonglong(n))
-        .replace(QChar(0x202F), QChar(0x00A0));
-}
 
 QString nomPions(const Combinaison& c) {
     QStringList noms;

@@ -37,13 +37,27 @@ QString texteEtatDecodeur(const Decodeur& d) {
     case EtatDecodeur::Cherche:
         return reste(d.possibles());
     case EtatDecodeur::Contradiction:
-        return QStringLiteral("Aucun code ne donne toutes ces réponses : l'une d'elles est "
-                              "fausse. Annulez la dernière, ou tapez votre code pour trouver "
-                              "la rangée mal comptée.");
+        return texteContradiction();
     case EtatDecodeur::Trouve:
         break;
     }
     return texteTrouve(d.rangees(), d.code().value_or(Combinaison{}));
+}
+
+QString texteRangee(std::optional<int> numero) {
+    return numero ? QStringLiteral("Rangée %1 :").arg(*numero) : QStringLiteral("Rangée —");
+}
+
+QString texteContradiction() {
+    return QStringLiteral("Aucun code ne donne toutes ces réponses : l'une d'elles est fausse. "
+                          "Annulez la dernière, ou tapez votre code pour trouver la rangée mal "
+                          "comptée.");
+}
+
+QString texteCodeIllisible(int longueur) {
+    return QStringLiteral("Tapez %1 pions : les initiales des couleurs (B J V R M N) ou les "
+                          "chiffres de 1 à 6.")
+        .arg(longueur);
 }
 
 QString texteTrouve(int rangees, const Combinaison& code) {

@@ -5,21 +5,23 @@
 #include "Jeu.h"
 #include "LecturePlateau.h"
 #include "Niveaux.h"
+#include "NombreEcrit.h"
 
 #include <algorithm>
 
 namespace tavrel {
 
-std::string MessageIndice(std::size_t possibles, bool rangeeCommencee, bool rangeeCoherente) {
+std::string MessageIndice(std::size_t possibles, bool rangeeCommencee, bool rangeeCoherente,
+                          bool peutEtablirRecord) {
     // French takes the singular for one.
-    std::string texte = possibles == 1
-                            ? "Il reste 1 code possible."
-                            : "Il reste " + std::to_string(possibles) + " codes possibles.";
+    std::string texte = possibles == 1 ? "Il reste 1 code possible."
+                                       : "Il reste " + nombreEcrit(possibles) + " codes possibles.";
     if (rangeeCommencee)
         texte += rangeeCoherente ? "\nVotre rang\u00e9e peut encore \u00eatre le code."
                                  : "\nVotre rang\u00e9e ne peut plus \u00eatre le code.";
-    texte += "\nUn second indice dans cette rang\u00e9e y montrera une suggestion\u00a0; la "
-             "partie ne pourra plus alors \u00e9tablir de record.";
+    texte += "\nUn second indice dans cette rang\u00e9e y montrera une suggestion";
+    texte +=
+        peutEtablirRecord ? "\u00a0; la partie ne pourra plus alors \u00e9tablir de record." : ".";
     return texte;
 }
 
@@ -57,7 +59,8 @@ std::optional<PositionIndice> Jeu::Indice() {
     const bool coherente = commencee && RangeeCoherente(espace, essais_, trous);
     // The step is taken before the message box, which lets other events run while it is open.
     premierIndice_ = ici;
-    effets_.message(MessageIndice(possibles, commencee, coherente));
+    // A game a suggestion has helped sets no record any more: the warning would say nothing.
+    effets_.message(MessageIndice(possibles, commencee, coherente, !aidee_));
     return std::nullopt;
 }
 

@@ -28,8 +28,10 @@ struct PositionIndice {
 };
 
 // The first step's message: the codes still possible, whether the row so far can still be the
-// code (said only once it holds a peg), and what the next request does.
-std::string MessageIndice(std::size_t possibles, bool rangeeCommencee, bool rangeeCoherente);
+// code (said only once it holds a peg), and what the next request does; that it costs the
+// record is said only while the game can still set one (`peutEtablirRecord`).
+std::string MessageIndice(std::size_t possibles, bool rangeeCommencee, bool rangeeCoherente,
+                          bool peutEtablirRecord);
 
 // What a request says once the game is over.
 inline constexpr const char* MessagePartieTerminee = "La partie est termin\u00e9e.";

@@ -4,10 +4,16 @@
 // lives beside the game: opening it never waits and never blocks the game.
 
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
+class QPushButton;
 class QTextBrowser;
 class QWidget;
 
@@ -17,6 +23,16 @@ namespace tavrel {
 inline constexpr int ContexteFenetrePrincipale = 1;
 inline constexpr int ContexteAPropos = 3;
 
+// The contents page, the list of every topic.
+inline constexpr const char* PageSommaire = "qrc:/aide/sommaire.html";
+
+// The help window's place: its size, and its frame's top left corner less the game window's.
+struct PlaceFenetreAide {
+    QSize taille;
+    QPoint decalage;
+    friend bool operator==(const PlaceFenetreAide&, const PlaceFenetreAide&) = default;
+};
+
 class Aide : public QObject {
     Q_OBJECT
 public:
@@ -24,10 +40,24 @@ public:
     ~Aide() override;
 
     // Shows the help window at the topic of `contexte`; a number without a topic does nothing.
+    // Opened, it stands beside the game window (see setFenetreJeu); shown already, it stays
+    // where the player put it.
     void ouvre(int contexte);
 
-    // The help window, or nullptr until help is first opened.
+    // The game window, which the help window opens beside rather than over.
+    void setFenetreJeu(QWidget* jeu);
+    // Where the help window was in an earlier run: it opens there again, relative to the game
+    // window, while that lies on the screen.
+    void setPlaceGardee(const PlaceFenetreAide& place);
+
+    // The help window (its buttons above the page), or nullptr until help is first opened.
     QWidget* fenetre() const;
+    // The page it shows, in the help window.
+    QTextBrowser* navigateur() const { return navigateur_; }
+
+    // The player moved or resized the help window since it was last told: told now (the
+    // program is about to end), rather than once the window has been still for a moment.
+    void termine();
 
     // The name the program gives its help file.
     static QString fichier();
@@ -35,8 +65,28 @@ public:
     // The page of a topic (qrc:/aide/...), empty for a number without a topic.
     static QUrl page(int contexte);
 
+protected:
+    bool eventFilter(QObject* cible, QEvent* e) override;
+
+signals:
+    // The help window has a new size or place, to keep for the next run.
+    void placeChangee(const tavrel::PlaceFenetreAide& place);
+
 private:
-    std::unique_ptr<QTextBrowser> navigateur_;
+    void cree();
+    void place();          // beside the game, or where it was
+    void noteChangement(); // a move or resize: told once the window is still
+    void dit();            // tells the new place, if it is new
+
+    std::unique_ptr<QWidget> fenetre_;
+    QTextBrowser* navigateur_ = nullptr;
+    QPushButton* precedent_ = nullptr;
+    QPushButton* suivant_ = nullptr;
+    QPushButton* sommaire_ = nullptr;
+    QPointer<QWidget> jeu_;
+    std::optional<PlaceFenetreAide> place_; // the last known, from the file or the window
+    QTimer calme_;                          // a move or resize, then stillness
+    bool placee_ = false;                   // placed since the window was last hidden
 };
 
 // Gives a widget (normally a window) its help topic number; 0 means none.

@@ -53,6 +53,20 @@ void plusRecentesDabord(std::vector<PartieDeCopie>& parties) {
                      [](const auto& a, const auto& b) { return a.moment > b.moment; });
 }
 
+// A whole number between `min` and `max`, written in decimal; nothing otherwise.
+std::optional<int> entierLu(const ProfilIni& profil, const char* section, const char* cle, int min,
+                            int max) {
+    const auto texte = profil.lit(section, cle);
+    if (!texte)
+        return std::nullopt;
+    int n = 0;
+    const char* fin = texte->data() + texte->size();
+    const auto [ptr, erreur] = std::from_chars(texte->data(), fin, n);
+    if (erreur != std::errc{} || ptr != fin || texte->empty() || n < min || n > max)
+        return std::nullopt;
+    return n;
+}
+
 } // namespace
 
 Records litRecords(const ProfilIni& profil) {
@@ -87,13 +101,8 @@ Options litOptions(const ProfilIni& profil) {
     o.lettres = active(profil, CleLettres, false);
     o.son = active(profil, CleSon, true);
     o.valider = active(profil, CleValider, false);
-    if (const auto taille = profil.lit(SectionOptions, CleTaille)) {
-        int pourcent = 0;
-        const char* fin = taille->data() + taille->size();
-        const auto [ou, erreur] = std::from_chars(taille->data(), fin, pourcent);
-        if (erreur == std::errc() && ou == fin)
-            o.taille = tailleAdmise(pourcent);
-    }
+    if (const auto taille = entierLu(profil, SectionOptions, CleTaille, 0, 1000))
+        o.taille = tailleAdmise(*taille);
     return o;
 }
 
@@ -105,6 +114,23 @@ void ecritTaille(ProfilIni& profil, int pourcent) {
     pourcent = tailleAdmise(pourcent);
     if (pourcent != TaillesFenetre[0] || profil.lit(SectionOptions, CleTaille))
         profil.remplace(SectionOptions, CleTaille, std::to_string(pourcent));
+}
+
+std::optional<PlaceAide> litPlaceAide(const ProfilIni& profil) {
+    const auto largeur = entierLu(profil, SectionAide, CleLargeur, TailleAideMin, TailleAideMax);
+    const auto hauteur = entierLu(profil, SectionAide, CleHauteur, TailleAideMin, TailleAideMax);
+    const auto x = entierLu(profil, SectionAide, CleDecalageX, -TailleAideMax, TailleAideMax);
+    const auto y = entierLu(profil, SectionAide, CleDecalageY, -TailleAideMax, TailleAideMax);
+    if (!largeur || !hauteur || !x || !y)
+        return std::nullopt;
+    return PlaceAide{*largeur, *hauteur, *x, *y};
+}
+
+void ecritPlaceAide(ProfilIni& profil, const PlaceAide& place) {
+    profil.remplace(SectionAide, CleLargeur, std::to_string(place.largeur));
+    profil.remplace(SectionAide, CleHauteur, std::to_string(place.hauteur));
+    profil.remplace(SectionAide, CleDecalageX, std::to_string(place.decalageX));
+    profil.remplace(SectionAide, CleDecalageY, std::to_string(place.decalageY));
 }
 
 std::vector<PartieDeCopie> litParties(const ProfilIni& profil) {

@@ -9,6 +9,7 @@
 
 #include "OptionsJeu.h"
 #include "PartieGardee.h"
+#include "PlaceAide.h"
 #include "ProfilIni.h"
 #include "Records.h"
 #include "Statistiques.h"
@@ -44,6 +45,11 @@ void ecritOption(ProfilIni& profil, const char* cle, bool valeur);
 // Writes the window's size, "150" for 150 %; the window's own size only over a key already
 // there, so that a file stays as it was for a player who never changes it.
 void ecritTaille(ProfilIni& profil, int pourcent);
+
+// Where the help window was; nothing when the section is missing or a key unreadable.
+std::optional<PlaceAide> litPlaceAide(const ProfilIni& profil);
+// Replaces the section's four keys.
+void ecritPlaceAide(ProfilIni& profil, const PlaceAide& place);
 
 // Every kept game the file holds that the rules could have left, newest first.
 std::vector<PartieDeCopie> litParties(const ProfilIni& profil);

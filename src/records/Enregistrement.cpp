@@ -116,6 +116,8 @@ Demande suivie(const Demande& avant, const Demande& apres) {
         d.valider = avant.valider;
     if (!d.taille)
         d.taille = avant.taille;
+    if (!d.aide)
+        d.aide = avant.aide;
     if (!apres.partieConnue) {
         d.partieConnue = avant.partieConnue;
         d.parties = avant.parties;
@@ -176,6 +178,9 @@ Bilan enregistre(const QString& chemin, const Demande& d, std::optional<Records>
     if (d.taille)
         ecritTaille(profil, *d.taille);
     bilan.options = litOptions(profil);
+    if (d.aide)
+        ecritPlaceAide(profil, *d.aide);
+    bilan.aide = litPlaceAide(profil);
 
     // Every copy's game stays: this copy's own replaces the one it kept before, and the games it
     // took over from others go. A section the rules could not have left is dropped.
@@ -226,6 +231,7 @@ Bilan lit(const QString& chemin, std::chrono::milliseconds attente, bool menage)
     bilan.records = litRecords(profil);
     bilan.statistiques = litStatistiques(profil);
     bilan.options = litOptions(profil);
+    bilan.aide = litPlaceAide(profil);
     bilan.parties = litParties(profil);
     bilan.issue = sousVerrou
                       ? Issue::Inchange

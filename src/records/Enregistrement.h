@@ -33,6 +33,7 @@ struct Demande {
     Statistiques totaux{};
     std::optional<bool> lettres, son, valider; // options changed since the last save
     std::optional<int> taille;
+    std::optional<PlaceAide> aide; // the help window moved or resized since the last save
     // Whether the copy says which games it keeps: `parties`, newest first (none: it keeps none).
     bool partieConnue = false;
     std::vector<PartieGardee> parties;
@@ -63,6 +64,7 @@ struct Bilan {
     Records records;
     Statistiques statistiques{};
     Options options;
+    std::optional<PlaceAide> aide;
     std::vector<PartieDeCopie> parties;
     QString cible;                  // the file written (a link's target)
     std::optional<QString> deplace; // a file too big to be a records file was moved there

@@ -59,6 +59,7 @@ Demande SauvegardeAuFil::demande(std::vector<PartieGardee> parties) {
     d.son = std::exchange(son_, std::nullopt);
     d.valider = std::exchange(valider_, std::nullopt);
     d.taille = std::exchange(taille_, std::nullopt);
+    d.aide = std::exchange(aide_, std::nullopt);
     d.partieConnue = true;
     d.parties = std::move(parties);
     d.reprises = reprises_;
@@ -84,6 +85,11 @@ void SauvegardeAuFil::optionChangee(const char* cle, bool valeur) {
 
 void SauvegardeAuFil::tailleChangee(int pourcent) {
     taille_ = pourcent;
+    sauve();
+}
+
+void SauvegardeAuFil::aideChangee(const PlaceAide& place) {
+    aide_ = place;
     sauve();
 }
 

@@ -30,6 +30,8 @@ public:
     // An option changed: it is saved with the rest.
     void optionChangee(const char* cle, bool valeur);
     void tailleChangee(int pourcent);
+    // The help window was moved or resized: its place is saved with the rest.
+    void aideChangee(const PlaceAide& place);
     // A change that no game event says (a reset of the statistics).
     void sauve();
     // The program ends: the game to resume, the records and the statistics are written, waiting
@@ -64,6 +66,7 @@ private:
     bool recordsCharges_ = false;
     std::optional<bool> lettres_, son_, valider_;
     std::optional<int> taille_;
+    std::optional<PlaceAide> aide_;
     std::deque<PartieDeCopie> autres_; // kept by earlier runs, offered after the one set aside
     std::vector<std::string> reprises_;
 };

@@ -150,6 +150,18 @@ TTavrel::~TTavrel() {
 void TTavrel::setAide(Aide* aide) {
     aide_ = aide;
     setContexteAide(this, 1);
+    if (aide_) {
+        // The help opens beside this window, where it was in the last run, and every move or
+        // resize of it is kept in TAVREL.INI with the rest.
+        aide_->setFenetreJeu(this);
+        if (const auto& p = gardien_.charge().aide)
+            aide_->setPlaceGardee(
+                {QSize(p->largeur, p->hauteur), QPoint(p->decalageX, p->decalageY)});
+        connect(aide_, &Aide::placeChangee, this, [this](const PlaceFenetreAide& p) {
+            sauvegarde_->aideChangee(
+                {p.taille.width(), p.taille.height(), p.decalage.x(), p.decalage.y()});
+        });
+    }
 }
 
 void TTavrel::setAPropos(QDialog* boite) {
@@ -295,11 +307,19 @@ void TTavrel::montreAnalyse() {
 }
 
 void TTavrel::montreOrdinateur() {
-    DialogueOrdinateur boite(options_.lettres, this);
-    boite.exec();
+    // One window for the run: closed, it keeps its search, which the next F6 shows again until
+    // "Encore une fois" or another level starts a new one.
+    if (!ordinateur_)
+        ordinateur_ = std::make_unique<DialogueOrdinateur>(options_.lettres, this);
+    else
+        ordinateur_->reprend(options_.lettres);
+    ordinateur_->exec();
 }
 
 bool TTavrel::sauveEnPartant(bool montreErreur) {
+    // A move or resize of the help window not told yet goes with this last save.
+    if (aide_)
+        aide_->termine();
     // Records never loaded are not written over the file's; the rest is written all the same.
     if (sauvegarde_->enPartant(AttenteEnPartant) || !sauvegarde_->recordsCharges())
         return true;

@@ -23,6 +23,7 @@ namespace tavrel {
 class Aide;
 class Annonces;
 class ColorButton;
+class DialogueOrdinateur;
 class FichierRecords;
 class GlisseSouris;
 class SauvegardeAuFil;
@@ -165,8 +166,9 @@ private:
     std::unique_ptr<SauvegardeAuFil> sauvegarde_;
     Options options_;
     QStringList avis_; // what the player must be told of the file, waiting for its moment
-    Aide* aide_ = nullptr;
+    QPointer<Aide> aide_;
     QDialog* apropos_ = nullptr;
+    std::unique_ptr<DialogueOrdinateur> ordinateur_; // made at its first F6, kept for the run
 
     std::unique_ptr<VuePlateau> vue_;
     std::vector<QWidget*> boutons_; // the command buttons, in the tab order

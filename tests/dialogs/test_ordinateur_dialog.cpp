@@ -370,3 +370,152 @@ TEST_F(OrdinateurClavier, TheLongestVerdictFitsTheRoomKeptForItAtEveryLevel) {
 
 } // namespace
 } // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+// Every control laid out in the window (those of the window itself and of its two groups), by
+// its place in the window, shown or not: hidden, a control keeps its room.
+struct Controle {
+    const QWidget* w;
+    QRect place;
+};
+
+std::vector<Controle> controles(const QDialog& boite) {
+    std::vector<Controle> c;
+    for (const QWidget* parent :
+         {static_cast<const QWidget*>(&boite),
+          static_cast<const QWidget*>(boite.findChild<QWidget*>("GroupeNiveau")),
+          static_cast<const QWidget*>(boite.findChild<QWidget*>("GroupeCorrection"))}) {
+        for (const QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            // The zero-sized notification a screen reader is told through takes no room.
+            if (!w->isWindow() && !w->size().isEmpty())
+                c.push_back({w, QRect(w->mapTo(&boite, QPoint()), w->size())});
+    }
+    return c;
+}
+
+QString nomDe(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// What the player has done, in order, to reach a state of the window.
+struct EtatFenetre {
+    const char* nom;
+    std::function<void(DialogueOrdinateur&)> vers;
+};
+
+TEST_F(OrdinateurClavier, NoControlOverlapsAnotherAndNoneMovesAsMessagesComeAndGo) {
+    const Pions code{2, 4, 4, 1, 0}; // the player's code, at level Normal
+    const auto repond = [this](Comptage c) { repondAuClavier(c); };
+    const auto verifie = [this](const QString& t) {
+        boite->findChild<QLineEdit*>("EditCode")->setFocus();
+        ecrit(t);
+        tape(Qt::Key_Return);
+        boite->findChild<QSpinBox*>("SpinBienPlaces")->setFocus();
+    };
+    const auto jusquauBout = [&, this] {
+        while (boite->decodeur().etat() == EtatDecodeur::Cherche &&
+               boite->decodeur().rangees() < 12)
+            repond(comptePour(code));
+    };
+    const std::vector<EtatFenetre> etats{
+        {"an impossible answer refused",
+         [&](DialogueOrdinateur&) {
+             repond({9, 0});
+         }},
+        {"the longest refusal",
+         [&](DialogueOrdinateur&) {
+             repond({9, 9});
+         }},
+        {"a row answered, the refusal gone",
+         [&](DialogueOrdinateur&) { repond(comptePour(code)); }},
+        {"a verdict under the code",
+         [&](DialogueOrdinateur&) { verifie(QStringLiteral("55555")); }},
+        {"a code that cannot be read", [&](DialogueOrdinateur&) { verifie(QStringLiteral("x")); }},
+        {"a row answered, the verdict gone",
+         [&](DialogueOrdinateur&) { repond(comptePour(code)); }},
+        {"found", [&](DialogueOrdinateur&) { jusquauBout(); }},
+        {"found, a verdict", [&](DialogueOrdinateur&) { verifie(QStringLiteral("35521")); }},
+        {"Encore une fois",
+         [&](DialogueOrdinateur& b) { b.findChild<QPushButton*>("BtEncore")->click(); }},
+        {"answers that leave no code",
+         [&](DialogueOrdinateur&) {
+             repond(comptePour({5, 5, 5, 5, 5}));
+             jusquauBout();
+             ASSERT_EQ(boite->decodeur().etat(), EtatDecodeur::Contradiction);
+         }},
+        {"the last answer taken back",
+         [&](DialogueOrdinateur& b) { b.findChild<QPushButton*>("BtAnnulerReponse")->click(); }},
+        {"level Difficile", [&](DialogueOrdinateur& b) { b.choisitNiveau(Difficile); }},
+        {"level Difficile, found at once",
+         [&](DialogueOrdinateur& b) {
+             repond({b.decodeur().longueur(), 0});
+         }},
+        {"level Facile", [&](DialogueOrdinateur& b) { b.choisitNiveau(Facile); }},
+    };
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize taille = boite->size();
+    const auto depart = controles(*boite);
+    for (const EtatFenetre& e : etats) {
+        SCOPED_TRACE(e.nom);
+        e.vers(*boite);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        EXPECT_EQ(boite->size(), taille);
+        const auto ici = controles(*boite);
+        ASSERT_EQ(ici.size(), depart.size());
+        for (std::size_t i = 0; i < ici.size(); ++i)
+            EXPECT_EQ(ici[i].place, depart[i].place) << nomDe(ici[i].w).toStdString() << " moved";
+        // Nothing drawn over anything else, and everything inside the window.
+        for (std::size_t i = 0; i < ici.size(); ++i) {
+            EXPECT_TRUE(boite->rect().contains(ici[i].place)) << nomDe(ici[i].w).toStdString();
+            for (std::size_t j = i + 1; j < ici.size(); ++j) {
+                if (ici[i].w->parentWidget() != ici[j].w->parentWidget())
+                    continue;
+                EXPECT_FALSE(ici[i].place.intersects(ici[j].place))
+                    << nomDe(ici[i].w).toStdString() << " over " << nomDe(ici[j].w).toStdString();
+            }
+        }
+        // Every message shown fits the room kept for it.
+        for (const QLabel* l : {boite->etat(), boite->refus(), boite->reponseFausse()}) {
+            const QRect besoin = l->fontMetrics().boundingRect(
+                QRect(0, 0, l->contentsRect().width(), 10000), Qt::TextWordWrap, l->text());
+            EXPECT_LE(besoin.height(), l->contentsRect().height())
+                << l->objectName().toStdString() << ": " << l->text().toStdString();
+        }
+    }
+}
+
+TEST_F(OrdinateurClavier, AClickWhereAnnulerLaDerniereReponseWasStillHitsItOnceTheRefusalIsGone) {
+    repondAuClavier({0, 0});
+    repondAuClavier({9, 0}); // refused: a message appears above the button
+    ASSERT_TRUE(boite->refus()->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* annuler = boite->findChild<QPushButton*>("BtAnnulerReponse");
+    const QPoint ou = annuler->mapTo(boite.get(), annuler->rect().center());
+    repondAuClavier({1, 0}); // right this time: the message goes
+    ASSERT_FALSE(boite->refus()->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ASSERT_EQ(boite->decodeur().rangees(), 2);
+    QWidget* touche = boite->childAt(ou);
+    ASSERT_EQ(touche, annuler);
+    QTest::mouseClick(touche, Qt::LeftButton, {}, touche->mapFrom(boite.get(), ou));
+    EXPECT_EQ(boite->decodeur().rangees(), 1);
+}
+
+TEST(NomsOrdinateur, TheAnswerLineNamesNoRowOnceTheCodeIsFound) {
+    DialogueOrdinateur boite(false);
+    const QLabel* rangee = boite.findChild<QLabel*>("LabRangee");
+    ASSERT_NE(rangee, nullptr);
+    EXPECT_EQ(rangee->text(), QStringLiteral("Rangée 1 :"));
+    boite.findChild<QSpinBox*>("SpinBienPlaces")->setValue(5);
+    boite.findChild<QPushButton*>("BtRepondre")->click();
+    ASSERT_EQ(boite.decodeur().etat(), EtatDecodeur::Trouve);
+    EXPECT_FALSE(rangee->text().contains(QStringLiteral("Rangée"))) << rangee->text().toStdString();
+    EXPECT_TRUE(rangee->text().isEmpty());
+}
+
+} // namespace
+} // namespace tavrel

@@ -54,12 +54,12 @@ TEST_F(Dialogue, ShowsTheFiguresOfTheLevelChosen) {
     EXPECT_EQ(dialogue.valeur("Perdues"), "1");
     EXPECT_EQ(dialogue.valeur("Abandonnées"), "0");
     EXPECT_EQ(dialogue.valeur("Taux de victoire"), "75,0\u00A0%");
-    EXPECT_EQ(dialogue.valeur("Ligne moyenne des victoires"), "4,00");
+    EXPECT_EQ(dialogue.valeur("Rangée moyenne des victoires"), "4,00");
     EXPECT_EQ(dialogue.valeur("Série en cours"), "0");
     EXPECT_EQ(dialogue.valeur("Meilleure série"), "3");
     dialogue.montreNiveau(1);
     EXPECT_EQ(dialogue.valeur("Gagnées"), "1");
-    EXPECT_EQ(dialogue.valeur("Ligne moyenne des victoires"), "10,00");
+    EXPECT_EQ(dialogue.valeur("Rangée moyenne des victoires"), "10,00");
     EXPECT_EQ(dialogue.graphique()->victoires()[9], 1u);
     dialogue.montreNiveau(2);
     EXPECT_EQ(dialogue.valeur("Parties commencées"), "0");
@@ -89,7 +89,7 @@ TEST_F(Dialogue, TheChartDrawsABarAsHighAsEachRowsWins) {
     for (int ligne : {1, 2, 4, 5, 7, 12})
         EXPECT_EQ(pixelsDeBarre(image, g, ligne), 0) << "row " << ligne;
     EXPECT_TRUE(g.barre(1).isEmpty());
-    EXPECT_TRUE(g.accessibleDescription().contains("ligne 3 : 2"));
+    EXPECT_TRUE(g.accessibleDescription().contains("rangée 3 : 2"));
 }
 
 TEST_F(Dialogue, ResetsTheLevelShownOnlyOnceConfirmed) {

@@ -25,6 +25,12 @@ using Journal = std::vector<std::string>;
 const std::string Suite = "\nUn second indice dans cette rang\xc3\xa9"
                           "e y montrera une suggestion\xc2\xa0; la partie ne pourra plus alors "
                           "\xc3\xa9tablir de record.";
+// Once the game can no longer set a record, the next step is told without the warning.
+const std::string SuiteSansRecord = "\nUn second indice dans cette rang\xc3\xa9"
+                                    "e y montrera une suggestion.";
+PositionIndice demandeProposition(Banc& b);
+Combinaison rangeeDe(const Rangee& r, int longueur);
+
 const std::string PeutEncore = "\nVotre rang\xc3\xa9"
                                "e peut encore \xc3\xaatre le code.";
 const std::string NePeutPlus = "\nVotre rang\xc3\xa9"
@@ -32,22 +38,35 @@ const std::string NePeutPlus = "\nVotre rang\xc3\xa9"
 
 struct CasMessage {
     std::size_t possibles;
-    bool commencee, coherente;
+    bool commencee, coherente, record;
     std::string texte;
 };
 
-TEST(MessageIndice, CountsInFrenchAndSpeaksOfTheRowOnlyOnceItHoldsAPeg) {
+TEST(MessageIndice, CountsInFrenchAndWarnsOfTheRecordOnlyWhileOneCanStillBeSet) {
     const std::vector<CasMessage> cas{
-        {7776, false, false, "Il reste 7776 codes possibles." + Suite},
-        {7776, false, true, "Il reste 7776 codes possibles." + Suite},
-        {2, true, true, "Il reste 2 codes possibles." + PeutEncore + Suite},
-        {1, true, true, "Il reste 1 code possible." + PeutEncore + Suite},
-        {1, true, false, "Il reste 1 code possible." + NePeutPlus + Suite},
-        {1, false, false, "Il reste 1 code possible." + Suite},
+        {46656, false, false, true,
+         "Il reste 46\xc2\xa0"
+         "656 codes possibles." +
+             Suite},
+        {7776, false, false, true,
+         "Il reste 7\xc2\xa0"
+         "776 codes possibles." +
+             Suite},
+        {7776, false, true, true,
+         "Il reste 7\xc2\xa0"
+         "776 codes possibles." +
+             Suite},
+        {625, false, false, false, "Il reste 625 codes possibles." + SuiteSansRecord},
+        {2, true, true, true, "Il reste 2 codes possibles." + PeutEncore + Suite},
+        {2, true, false, false, "Il reste 2 codes possibles." + NePeutPlus + SuiteSansRecord},
+        {1, true, true, true, "Il reste 1 code possible." + PeutEncore + Suite},
+        {1, true, false, true, "Il reste 1 code possible." + NePeutPlus + Suite},
+        {1, false, false, true, "Il reste 1 code possible." + Suite},
+        {1, false, false, false, "Il reste 1 code possible." + SuiteSansRecord},
     };
     for (const CasMessage& c : cas)
-        EXPECT_EQ(MessageIndice(c.possibles, c.commencee, c.coherente), c.texte)
-            << c.possibles << " " << c.commencee << " " << c.coherente;
+        EXPECT_EQ(MessageIndice(c.possibles, c.commencee, c.coherente, c.record), c.texte)
+            << c.possibles << " " << c.commencee << " " << c.coherente << " " << c.record;
 }
 
 // A colour (palette index) that the code does not hold; a row of it scores nothing.
@@ -65,7 +84,9 @@ TEST(Indice, FirstStepTellsTheCodesLeftAndWhetherTheRowSoFarCanBeTheCode) {
     const Rangee code = b.code();
     const int x = absente(code, 4);
     EXPECT_EQ(b.jeu.Indice(), std::nullopt);
-    EXPECT_EQ(b.journal, (Journal{"message Il reste 1296 codes possibles." + Suite}));
+    EXPECT_EQ(b.journal, (Journal{"message Il reste 1\xc2\xa0"
+                                  "296 codes possibles." +
+                                  Suite}));
 
     // A row of a colour outside the code scores nothing and leaves the 5^4 codes without it.
     b.joue(1, Rangee{x, x, x, x, 0, 0});
@@ -81,6 +102,28 @@ TEST(Indice, FirstStepTellsTheCodesLeftAndWhetherTheRowSoFarCanBeTheCode) {
     EXPECT_EQ(b.jeu.Indice(), std::nullopt);
     EXPECT_EQ(b.journal, (Journal{"message Il reste 625 codes possibles." + NePeutPlus + Suite}));
     b.verifie("the hints");
+}
+
+TEST(Indice, AfterASuggestionTheNextRowsFirstStepNoLongerWarnsOfTheRecordButANewGameDoes) {
+    Banc b;
+    b.jeu.BtFacileClick();
+    const PositionIndice position = demandeProposition(b);
+    ASSERT_TRUE(b.jeu.MontreSuggestion(position.repere, rangeeDe(b.rateeEn(1), 4)));
+    b.joue(1, b.rateeEn(1));
+    ASSERT_FALSE(b.jeu.PartieFinie);
+    b.journal.clear();
+    EXPECT_EQ(b.jeu.Indice(), std::nullopt);
+    ASSERT_EQ(b.journal.size(), 1u);
+    const std::string& message = b.journal[0];
+    EXPECT_EQ(message.substr(message.size() - SuiteSansRecord.size()), SuiteSansRecord) << message;
+    EXPECT_EQ(message.find("record"), std::string::npos) << message;
+
+    b.jeu.BtFacileClick();
+    b.journal.clear();
+    EXPECT_EQ(b.jeu.Indice(), std::nullopt);
+    EXPECT_EQ(b.journal, (Journal{"message Il reste 1\xc2\xa0"
+                                  "296 codes possibles." +
+                                  Suite}));
 }
 
 // What happens between two requests of the hint key.

@@ -1,6 +1,7 @@
 // Help: the topics, the help window and the F1 key in each window of the program.
 #include "AboutBox.h"
 #include "Aide.h"
+#include "PlacementAide.h"
 
 #include <QDialog>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -33,7 +35,7 @@ QString lit(const QUrl& page) {
 }
 
 QTextBrowser* navigateur(const Aide& aide) {
-    return qobject_cast<QTextBrowser*>(aide.fenetre());
+    return aide.navigateur();
 }
 
 TEST(Aide, NamesItsHelpFileTavrelHlp) {
@@ -80,25 +82,28 @@ TEST(Aide, HasNoTopicForOtherNumbers) {
 TEST(Aide, OpensOneModelessHelpWindowAtTheTopicAsked) {
     Aide aide;
     aide.ouvre(1);
-    QTextBrowser* fenetre = navigateur(aide);
+    QWidget* fenetre = aide.fenetre();
+    QTextBrowser* page = navigateur(aide);
     ASSERT_NE(fenetre, nullptr);
+    ASSERT_NE(page, nullptr);
     EXPECT_EQ(fenetre->objectName(), "Aide");
     EXPECT_TRUE(fenetre->isWindow());
     EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(page->window(), fenetre);
     EXPECT_EQ(fenetre->windowModality(), Qt::NonModal);
-    EXPECT_EQ(fenetre->source(), Aide::page(1));
-    EXPECT_TRUE(fenetre->toPlainText().contains(QStringLiteral("Bien placés")));
+    EXPECT_EQ(page->source(), Aide::page(1));
+    EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("Bien placés")));
 
     aide.ouvre(3);
     EXPECT_EQ(aide.fenetre(), fenetre);
-    EXPECT_EQ(fenetre->source(), Aide::page(3));
-    EXPECT_TRUE(fenetre->toPlainText().contains(QStringLiteral("Version 1.0")));
+    EXPECT_EQ(page->source(), Aide::page(3));
+    EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("Version 1.0")));
 
     // Closed by the player, it comes back at the next request.
     fenetre->close();
     aide.ouvre(1);
     EXPECT_TRUE(fenetre->isVisible());
-    EXPECT_EQ(fenetre->source(), Aide::page(1));
+    EXPECT_EQ(page->source(), Aide::page(1));
 }
 
 TEST(Aide, FollowsLinksBetweenItsTopics) {
@@ -129,6 +134,180 @@ TEST(Aide, ShowsThePicturesItsPagesName) {
     EXPECT_EQ(images, 2) << "the analysis and the statistics";
 }
 
+// The history as the keys walk it: where each key takes the page, and which buttons can be
+// pressed after it.
+TEST(Aide, WalksBackForwardAndToTheContentsByItsKeys) {
+    Aide aide;
+    aide.ouvre(1);
+    QWidget* f = aide.fenetre();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    auto* precedent = f->findChild<QPushButton*>("BtPrecedent");
+    auto* suivant = f->findChild<QPushButton*>("BtSuivant");
+    auto* sommaire = f->findChild<QPushButton*>("BtSommaire");
+    ASSERT_TRUE(precedent && suivant && sommaire);
+    const QUrl jeu = Aide::page(1), contenu(QString::fromLatin1(tavrel::PageSommaire));
+    const QUrl clavier(QStringLiteral("qrc:/aide/clavier.html"));
+    aide.navigateur()->setSource(clavier); // a link followed
+
+    struct Pas {
+        const char* touche;
+        QKeyCombination combinaison;
+        QUrl page;
+        bool precedent, suivant;
+    };
+    const Pas pas[] = {
+        {"Alt+Left", Qt::ALT | Qt::Key_Left, jeu, false, true},
+        {"Alt+Left at the start", Qt::ALT | Qt::Key_Left, jeu, false, true},
+        {"Alt+Right", Qt::ALT | Qt::Key_Right, clavier, true, false},
+        {"Alt+Right at the end", Qt::ALT | Qt::Key_Right, clavier, true, false},
+        {"Alt+Home", Qt::ALT | Qt::Key_Home, contenu, true, false},
+        {"Alt+Left from the contents", Qt::ALT | Qt::Key_Left, clavier, true, true},
+        {"Alt+Left again", Qt::ALT | Qt::Key_Left, jeu, false, true},
+        {"Alt+Right twice", Qt::ALT | Qt::Key_Right, contenu, true, false},
+    };
+    for (const Pas& p : pas) {
+        // From the page, and from whichever control has the focus: the keys work in the window.
+        QWidget* cible = QApplication::focusWidget();
+        ASSERT_NE(cible, nullptr) << p.touche;
+        QTest::keyClick(cible, p.combinaison.key(), p.combinaison.keyboardModifiers());
+        if (std::string_view(p.touche) == "Alt+Right twice")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+        EXPECT_EQ(aide.navigateur()->source().adjusted(QUrl::RemoveFragment), p.page) << p.touche;
+        EXPECT_EQ(precedent->isEnabled(), p.precedent) << p.touche;
+        EXPECT_EQ(suivant->isEnabled(), p.suivant) << p.touche;
+        EXPECT_TRUE(f->isAncestorOf(QApplication::focusWidget())) << p.touche;
+    }
+    // The buttons themselves, pressed by the Space key once they have the focus.
+    sommaire->setFocus();
+    QTest::keyClick(sommaire, Qt::Key_Space);
+    EXPECT_EQ(aide.navigateur()->source(), contenu);
+    precedent->setFocus();
+    QTest::keyClick(precedent, Qt::Key_Space);
+    EXPECT_EQ(aide.navigateur()->source(), clavier);
+}
+
+TEST(Aide, NamesItsCommandsInFrenchWithTheirKeys) {
+    Aide aide;
+    aide.ouvre(1);
+    struct Cas {
+        const char* objet;
+        const char* nom;
+        const char* touche;
+    };
+    const Cas cas[] = {{"BtPrecedent", "Précédent", "Alt+Gauche"},
+                       {"BtSuivant", "Suivant", "Alt+Droite"},
+                       {"BtSommaire", "Sommaire", "Alt+Début"}};
+    for (const Cas& c : cas) {
+        const auto* b = aide.fenetre()->findChild<QPushButton*>(c.objet);
+        ASSERT_NE(b, nullptr) << c.objet;
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.nom));
+        EXPECT_EQ(b->accessibleName(), QString::fromUtf8(c.nom));
+        EXPECT_TRUE(b->accessibleDescription().startsWith(QString::fromUtf8(c.touche))) << c.objet;
+        EXPECT_NE(b->focusPolicy(), Qt::NoFocus) << c.objet;
+    }
+    EXPECT_EQ(aide.navigateur()->accessibleName(), QStringLiteral("Page d'aide"));
+    EXPECT_EQ(aide.navigateur()->objectName(), QStringLiteral("PageAide"));
+}
+
+// Every heading of every page is a topic of the contents, and every link of the contents leads
+// to a heading that is there.
+TEST(Aide, TheContentsListEveryTopicOfEveryPage) {
+    const QString sommaire = lit(QUrl(QString::fromLatin1(tavrel::PageSommaire)));
+    ASSERT_FALSE(sommaire.isEmpty());
+    EXPECT_TRUE(sommaire.contains(QStringLiteral("lang=\"fr\"")));
+    const QRegularExpression lien(
+        QStringLiteral("<a href=\"([a-z]+\\.html)(?:#([a-z]+))?\">([^<]+)</a>"));
+    QSet<QString> liens;
+    for (const auto& m : lien.globalMatch(sommaire)) {
+        const QString cible = m.captured(1) + u'#' + m.captured(2);
+        liens.insert(cible);
+        const QString page = lit(QUrl(QStringLiteral("qrc:/aide/") + m.captured(1)));
+        ASSERT_FALSE(page.isEmpty()) << cible.toStdString();
+        if (!m.captured(2).isEmpty()) {
+            EXPECT_TRUE(page.contains(
+                QStringLiteral("<a name=\"%1\"></a>%2</h2>").arg(m.captured(2), m.captured(3))))
+                << cible.toStdString();
+        }
+    }
+    const QRegularExpression titre(QStringLiteral("<h2><a name=\"([a-z]+)\"></a>"));
+    for (const char* page : {"tavrel.html", "clavier.html"}) {
+        const QString html = lit(QUrl(QStringLiteral("qrc:/aide/") + QString::fromLatin1(page)));
+        EXPECT_EQ(html.count(QStringLiteral("<h2>")), html.count(titre))
+            << page << ": a heading without its anchor";
+        for (const auto& m : titre.globalMatch(html))
+            EXPECT_TRUE(liens.contains(QString::fromLatin1(page) + u'#' + m.captured(1)))
+                << page << "#" << m.captured(1).toStdString();
+    }
+}
+
+// Where the help window goes beside a game window of 640 x 480 (frames), on a screen whose
+// available part is 1920 x 1170 from (0, 30).
+TEST(PlacementAide, GoesRightOfTheGameIfThereIsRoomElseLeftElseWhereItCoversTheLeast) {
+    const QRect ecran(0, 30, 1920, 1170);
+    struct Cas {
+        const char* nom;
+        QPoint jeu;
+        QSize aide;
+        QRect attendue;
+    };
+    const Cas cas[] = {
+        {"room on the right", {100, 100}, {570, 650}, {740, 100, 570, 650}},
+        {"just room on the right", {710, 100}, {570, 650}, {1350, 100, 570, 650}},
+        {"no room on the right: left", {1300, 100}, {570, 650}, {730, 100, 570, 650}},
+        {"just room on the left", {710, 100}, {710, 650}, {0, 100, 710, 650}},
+        {"too low: moved up", {100, 900}, {570, 650}, {740, 550, 570, 650}},
+        {"above the screen's top: moved down", {100, 0}, {570, 650}, {740, 30, 570, 650}},
+        {"no room either side, the game more on the right: against the left edge",
+         {1000, 100},
+         {1200, 650},
+         {0, 100, 1200, 650}},
+        {"no room either side, the game more on the left: against the right edge",
+         {200, 100},
+         {1200, 650},
+         {720, 100, 1200, 650}},
+        {"taller than the screen: as tall as it", {100, 100}, {570, 1500}, {740, 30, 570, 1170}},
+    };
+    for (const Cas& c : cas) {
+        const QRect jeu(c.jeu, QSize(640, 480));
+        const QRect r = tavrel::placeAcoteDuJeu(jeu, c.aide, ecran);
+        EXPECT_EQ(r, c.attendue) << c.nom;
+        EXPECT_TRUE(ecran.contains(r)) << c.nom;
+        const int place = std::max(ecran.right() - jeu.right(), jeu.left() - ecran.left());
+        if (c.aide.width() <= place) {
+            EXPECT_FALSE(r.intersects(jeu)) << c.nom << ": over the board";
+        }
+    }
+}
+
+TEST(PlacementAide, KeepsARememberedPlaceOnlyWhileItLiesOnTheScreen) {
+    const QRect ecran(0, 0, 1920, 1200);
+    const QRect jeu(300, 200, 640, 480);
+    struct Cas {
+        const char* nom;
+        QRect jeu;
+        QPoint decalage;
+        QRect attendue;
+    };
+    const Cas cas[] = {
+        {"below the game", jeu, {0, 490}, {300, 690, 500, 500}},
+        {"over the game, where the player put it", jeu, {100, 100}, {400, 300, 500, 500}},
+        {"left of the game, off the screen: beside it instead",
+         jeu,
+         {-520, 0},
+         {940, 200, 500, 500}},
+        {"right of a game moved right, off the screen: beside it instead",
+         jeu.translated(900, 0),
+         {650, 0},
+         {700, 200, 500, 500}},
+        {"below a game moved down, off the screen: beside it instead",
+         jeu.translated(0, 500),
+         {0, 490},
+         {940, 700, 500, 500}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(tavrel::placeGardee(c.jeu, {500, 500}, c.decalage, ecran), c.attendue) << c.nom;
+}
+
 // A main window with its topic, a field in it, and a dialog it owns that has none of its own,
 // as the champion dialog.
 class ToucheF1 : public ::testing::Test {
@@ -146,7 +325,7 @@ protected:
 
     QUrl sujetOuvert() const {
         const QTextBrowser* f = navigateur(aide);
-        return f && f->isVisible() ? f->source() : QUrl();
+        return f && f->window()->isVisible() ? f->source() : QUrl();
     }
 };
 

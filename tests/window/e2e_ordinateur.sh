@@ -4,7 +4,8 @@
 # placés", every control named in French with its role, and Escape closes it. `partie`: F6, then
 # each row the computer proposes answered from the keys for a fixed code (the rows read as a
 # screen reader reads them) until the window says it found the code; Escape, and the game goes
-# on. With a third argument, a picture of the window after its third row goes there.
+# on; F6 again shows the search as it was left, and Escape closes it again. With a third
+# argument, a picture of the window after its third row goes there.
 # Usage: e2e_ordinateur.sh <path to the tavrel executable> arbre|partie [picture.png]
 set -euo pipefail
 jeu="$1"
@@ -41,6 +42,13 @@ else
 fi
 xdotool key Escape
 lis fermee
+if [ "$mode" = partie ]; then
+    # Closed, the window kept its search: the next F6 shows it as it was left.
+    xdotool key F6
+    lis gardee
+    xdotool key Escape
+    lis fermee
+fi
 [ "$(cat "$work/TAVREL.INI")" = "$ini_avant" ] || { echo "FAIL: TAVREL.INI changed"; exit 1; }
 
 # The game is still there and plays on: its first row takes a peg from the keyboard.

@@ -11,7 +11,9 @@ Usage: ordinateur_atspi.py arbre|partie CODE [CAPTURE]|verifie CODE [CAPTURE]|fe
           verdict shows and row 2 still waits; the search played to its end, then CODE and
           Return: the verdict shows and the end stays; with CAPTURE, a picture of the window
           then goes there
-  fermee  the window is gone
+  gardee  the window shows again, its search kept: the end and every row of the search left
+  fermee  the window is gone from the screen: no longer in the tree, or kept (with its search,
+          for the next F6) but no longer showing
 Each wait has a deadline of 10 s; prints what it read; exits 0 when all holds, 1 otherwise.
 """
 import subprocess
@@ -218,16 +220,36 @@ def verifie(code, capture):
 def fermee():
     fin = time.monotonic() + 10
     while time.monotonic() < fin:
-        if fenetre() is None:
+        f = fenetre()
+        if f is None:
             print("the window is gone")
+            return 0
+        if not f.getState().contains(pyatspi.STATE_SHOWING):
+            print("the window is hidden")
             return 0
         time.sleep(0.05)
     print("FAIL: the window stays")
     return 1
 
 
+def gardee():
+    def montree():
+        f = fenetre()
+        return f if f is not None and f.getState().contains(pyatspi.STATE_SHOWING) else None
+    f = attend("the window shown again", montree)
+    fin = attend("the end kept", lambda: (etat(f) or "").startswith("Trouvé") and etat(f))
+    noms = attend("the rows kept", lambda: lignes(f))
+    if not all(n.startswith("Rangée %d : " % (k + 1)) for k, n in enumerate(noms)):
+        print("FAIL: rows %r" % noms)
+        return 1
+    print("shown again: %s (%d rows)" % (fin, len(noms)))
+    return 0
+
+
 def main():
     mode = sys.argv[1]
+    if mode == "gardee":
+        return gardee()
     if mode == "arbre":
         return arbre()
     if mode in ("partie", "verifie"):

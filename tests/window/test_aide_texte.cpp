@@ -64,7 +64,7 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
         {"the key of the statistics", "touche F3 ouvre les statistiques"},
         {"the key of the analysis, which keeps the code back during a game",
          "touche F4 ouvre la fenêtre Analyse de la partie.*jamais la combinaison"},
-        {"the hint in two steps, and no record after a proposal",
+        {"the hint, and no record after a proposal",
          "touche F5 donne un indice.*combien de combinaisons.*trous vides.*n'établit pas de "
          "record"},
     };
@@ -74,6 +74,38 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
     EXPECT_FALSE(dit(t, "perdu si le programme est fermé autrement"));
     EXPECT_FALSE(dit(t, "ne sont enregistrés que"));
     EXPECT_FALSE(dit(t, "enregistrés quand vous quittez le jeu"));
+}
+
+// The topic "Un indice", from its heading to the next one.
+QString sujetIndice() {
+    const QString t = texte(1);
+    const int debut = t.indexOf(QStringLiteral("Un indice"));
+    const int fin = t.indexOf(QStringLiteral("Reprendre une partie"), debut);
+    return debut < 0 || fin < 0 ? QString() : t.mid(debut, fin - debut);
+}
+
+TEST(AideTexte, theHintTopicTellsTheThreePressesAsTheHintWorksNow) {
+    const QString t = sujetIndice();
+    ASSERT_FALSE(t.isEmpty());
+    struct Cas {
+        const char* sujet;
+        const char* motif;
+    };
+    const Cas cas[] = {
+        {"three steps announced", "F5 donne un indice en trois temps"},
+        {"the first: the codes left, written as every text writes numbers",
+         "la première fois dans une rangée.*Il reste 1\\x{00A0}296 codes possibles"},
+        {"the warning only while a record can still be set",
+         "Tant que la partie peut encore établir un record, le message prévient"},
+        {"the second shows the suggestion", "la deuxième fois.*montre dans les trous vides"},
+        {"the third places it and the row is scored",
+         "la troisième fois, le jeu pose la suggestion.*jugée aussitôt"},
+        {"after a suggestion, no warning", "une fois une suggestion montrée.*ne parle plus du "
+                                           "record"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_TRUE(dit(t, c.motif)) << c.sujet;
+    EXPECT_FALSE(dit(t, "deux temps"));
 }
 
 TEST(AideTexte, frenchPunctuationTakesANonBreakingSpace) {

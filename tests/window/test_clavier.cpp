@@ -332,7 +332,7 @@ TEST_F(ClavierTest, theHelpHasAFrenchPageOnKeyboardPlayLinkedFromTheFirstTopic) 
     Aide aide;
     fenetre->setAide(&aide);
     fenetre->BtAideClick();
-    auto* navigateur = qobject_cast<QTextBrowser*>(aide.fenetre());
+    auto* navigateur = aide.navigateur();
     ASSERT_NE(navigateur, nullptr);
     ASSERT_TRUE(navigateur->toHtml().contains(QStringLiteral("clavier.html")));
     navigateur->setSource(QUrl(QStringLiteral("clavier.html")));

@@ -70,7 +70,7 @@ TEST_F(IndiceFenetre, ThreePressesShowThenPlayTheSolversRowAndAGameWonSoCountsWi
         ASSERT_EQ(m.size(), 1u);
         EXPECT_EQ(m[0].rfind("message:Il reste ", 0), 0u) << m[0];
         if (r == 1) {
-            EXPECT_EQ(m[0].rfind("message:Il reste 7776 codes possibles.", 0), 0u) << m[0];
+            EXPECT_EQ(m[0].rfind("message:Il reste 7\u00a0776 codes possibles.", 0), 0u) << m[0];
         }
         EXPECT_EQ(ligne(r), ".....") << "the first press places nothing";
 

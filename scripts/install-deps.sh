@@ -21,9 +21,9 @@ TEST=(
 )
 # The end-to-end tests: a private X server, pointer events, screenshots, a private sound
 # server on a null sink, the accessibility bus, the screen reader and its speech server, the
-# artwork and cue scripts, and strace to kill the game at each step of a save.
+# artwork and cue scripts, strace to kill the game at each step of a save, and a window manager.
 E2E=(
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick openbox
     pulseaudio pulseaudio-utils espeak-ng sox
     at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher
     strace

@@ -200,9 +200,11 @@ void BM_Quitter(benchmark::State& state, bool son) {
                    ": click to the end of the process; margin past the farewell " +
                    std::to_string(int(marge)) + " ms, goal 150 ms");
     if (marge > MargeVisee)
-        state.SkipWithError(
-            ("the margin past the farewell, " + std::to_string(marge) + " ms, exceeds 150 ms")
-                .c_str());
+        state.SkipWithError(("the margin past the farewell, " + std::to_string(int(marge)) +
+                             " ms (median; " + std::to_string(int(*plusPetite)) + " to " +
+                             std::to_string(int(*plusGrande)) + " ms over " +
+                             std::to_string(marges.size()) + " rounds), exceeds 150 ms")
+                                .c_str());
 }
 BENCHMARK_CAPTURE(BM_Quitter, cues_on, true)
     ->Iterations(9)

@@ -78,7 +78,7 @@ SortiePulse::SortiePulse() {
 }
 
 SortiePulse::~SortiePulse() {
-    cue_.ferme();
+    lecture_.ferme();
     veille_.ferme();
 }
 
@@ -170,20 +170,20 @@ bool SortiePulse::joue(const Onde& onde, Fin fin) {
     const auto latence = octetsLatence(*formatEchantillon);
     const pa_buffer_attr tampon{std::uint32_t(-1), latence, std::min(latence, octets),
                                 std::uint32_t(-1), std::uint32_t(-1)};
-    if (!cue_.ouvre("Son", *formatEchantillon, tampon, PA_STREAM_ADJUST_LATENCY))
+    if (!lecture_.ouvre("Son", *formatEchantillon, tampon, PA_STREAM_ADJUST_LATENCY))
         return false;
     // More than the server asked for, which it keeps all the same: the cue is in its hands at
     // once, and nothing is left to write while it plays.
-    if (pa_stream_write(cue_.flux, onde.echantillons.constData(), octets, nullptr, 0,
+    if (pa_stream_write(lecture_.flux, onde.echantillons.constData(), octets, nullptr, 0,
                         PA_SEEK_RELATIVE) < 0 ||
-        !cue_.attends(
+        !lecture_.attends(
             [this] {
-                return etapeContexte(cue_.contexte) == Etape::Echouee ? Etape::Echouee
-                       : pa_context_is_pending(cue_.contexte)         ? Etape::EnCours
-                                                                      : Etape::Faite;
+                return etapeContexte(lecture_.contexte) == Etape::Echouee ? Etape::Echouee
+                       : pa_context_is_pending(lecture_.contexte)         ? Etape::EnCours
+                                                                          : Etape::Faite;
             },
             Horloge::now() + LimiteSonde)) {
-        cue_.ferme();
+        lecture_.ferme();
         return false;
     }
     const auto longueur = std::chrono::microseconds(pa_bytes_to_usec(octets, &*formatEchantillon));
@@ -208,7 +208,7 @@ void SortiePulse::veille(const pa_sample_spec& format) {
 void SortiePulse::arrete() {
     fin_ = nullptr;
     finLecture_.stop();
-    cue_.ferme();
+    lecture_.ferme();
 }
 
 void SortiePulse::termine() {
@@ -217,18 +217,19 @@ void SortiePulse::termine() {
     // This waits on the sound thread alone, and only for that remainder.
     bool joue = false;
     const auto fini = [](pa_stream*, int, void* drapeau) { *static_cast<bool*>(drapeau) = true; };
-    if (pa_operation* vidange = pa_stream_drain(cue_.flux, fini, &joue)) {
-        cue_.attends(
+    if (pa_operation* vidange = pa_stream_drain(lecture_.flux, fini, &joue)) {
+        lecture_.attends(
             [this, &joue] {
                 if (joue)
                     return Etape::Faite;
-                return etapeFlux(cue_.contexte, cue_.flux) == Etape::Echouee ? Etape::Echouee
-                                                                             : Etape::EnCours;
+                return etapeFlux(lecture_.contexte, lecture_.flux) == Etape::Echouee
+                           ? Etape::Echouee
+                           : Etape::EnCours;
             },
             Horloge::now() + LimiteFin);
         pa_operation_unref(vidange);
     }
-    cue_.ferme();
+    lecture_.ferme();
     if (auto fin = std::exchange(fin_, nullptr))
         fin();
 }

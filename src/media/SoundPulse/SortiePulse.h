@@ -2,7 +2,8 @@
 // Plays waves straight from memory through PulseAudio: one connection and one stream per cue,
 // closed when the cue ends or is cut. The stream asks the server for a short latency and is
 // handed the whole cue at once, so that the cue is heard as soon as it is written and its end
-// is known a few milliseconds after its last sample has been played.
+// is known a few milliseconds after its last sample has been played; a paused stream, kept
+// between the cues, keeps the sink from running ahead meanwhile.
 
 #include "SortieSon.h"
 
@@ -33,9 +34,9 @@ public:
     bool joue(const Onde& onde, Fin fin) override;
     void arrete() override;
 
-    // How long the server has to answer at each step of a cue (connection, stream, the end of
-    // its playing): a server that accepted the connection and then went silent holds the sound
-    // thread no longer than this.
+    // How long the server has to answer at each step of a cue's start (connection, stream,
+    // write): a server that accepted the connection and then went silent holds the sound thread
+    // no longer than this.
     static constexpr std::chrono::milliseconds LimiteSonde{1000};
     // How long the end of a cue may come after its length: a null sink left idle renders two
     // seconds ahead, which a cue started then waits behind before it is heard.
@@ -67,7 +68,7 @@ private:
     void termine();
     void veille(const pa_sample_spec& format);
 
-    Liaison cue_;
+    Liaison lecture_;
     // A stream kept paused between the cues ("Veille"; a cue's is "Son"), which only asks the sink
     // for the short latency: a sink left with no stream at all may run seconds ahead of what is
     // heard (a null sink renders two seconds ahead), and the next cue would only be heard after

@@ -3,7 +3,9 @@
 // quitter.sh starts), and the time from the click to the end of the process, with the cues on
 // (the farewell "ABIENTOT" through the sound server that quitter.sh starts on a null sink) and
 // with them off. The goal: no more than the farewell's length plus 150 ms, as a median over the
-// rounds; a round above it is reported as an error of the benchmark.
+// rounds; a median above it is reported as an error of the benchmark. Each round first places a
+// peg (saved at once, as every peg is) and waits for the greeting's end; after it, the game must
+// have ended normally with the game in progress in TAVREL.INI.
 //
 // The game and its sound module are the build's own, or TAVREL_QUITTER_JEU and
 // TAVREL_QUITTER_MODULE when set (to time another build the same way).

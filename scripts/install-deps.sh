@@ -22,7 +22,7 @@ TEST=(
 # The end-to-end tests: a private X server, pointer events, screenshots, a private sound
 # server on a null sink, the accessibility bus, the screen reader and its speech server, the
 # artwork and cue scripts, strace to kill the game at each step of a save, and a real window
-# manager for where windows open.
+# manager for where windows open and for a click as a desktop delivers it.
 E2E=(
     xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils espeak-ng sox

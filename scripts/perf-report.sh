@@ -55,6 +55,17 @@ bench sound media/bench_sound offscreen --benchmark_min_time=0.2
 bench fenetre window/bench_fenetre xcb --benchmark_min_time=0.2
 # 31 runs of each program, alternated (the benchmark's own iteration count).
 bench demarrage window/bench_demarrage xcb
+# Quitter's time, under the X server, window manager and sound server quitter.sh starts for it.
+echo "running quitter" >&2
+statut=0
+bash "$root/bench/window/quitter.sh" "$build/bench/window/bench_quitter" \
+    "--benchmark_out=$work/quitter.json" --benchmark_out_format=json >/dev/null \
+    2>>"$work/stderr.log" || statut=$?
+case "$statut" in
+    0) order+=("$work/quitter.json") ;;
+    77) echo "quitter skipped: $(tail -n 1 "$work/stderr.log")" >&2 ;;
+    *) echo "quitter failed:" >&2; tail -n 20 "$work/stderr.log" >&2; exit 1 ;;
+esac
 
 cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 mem="$(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)"

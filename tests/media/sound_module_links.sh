@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The libraries the game loads at start-up (ldd: its whole tree) hold nothing of the sound
-# back-end, and the module holds it: libpulse and its simple API.
+# back-end, and the module holds it: libpulse.
 set -uo pipefail
 game="$1" module="$2"
 fail() { echo "FAIL: $*"; exit 1; }
@@ -12,9 +12,7 @@ if grep -E 'libQt6Multimedia|libQt6Network|libpulse' <<<"$game_libs"; then
 fi
 
 module_libs="$(ldd "$module")" || fail "ldd $module failed"
-for lib in libpulse.so libpulse-simple.so; do
-    grep -q "$lib" <<<"$module_libs" || fail "the module does not link $lib"
-done
+grep -q "libpulse.so" <<<"$module_libs" || fail "the module does not link libpulse.so"
 if grep -q 'not found' <<<"$module_libs"; then
     fail "the module misses libraries: $module_libs"
 fi

@@ -56,9 +56,14 @@ void GradBtn::applyPreset(Preset p) {
 
 const QImage& GradBtn::composeFace() {
     const QSize size = this->size();
-    if (face_.size() != size) {
+    // On a dense screen the bitmap has the screen's pixels, and its painter still takes the
+    // widget's points: the caption and the edges come out sharp rather than enlarged.
+    const qreal density = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * density).toSize();
+    if (face_.size() != pixels || face_.devicePixelRatio() != density) {
         // A fresh bitmap is white; only a centre style under 2 pixels leaves any of it.
-        face_ = QImage(size, QImage::Format_RGB32);
+        face_ = QImage(pixels, QImage::Format_RGB32);
+        face_.setDevicePixelRatio(density);
         face_.fill(Qt::white);
     }
     if (face_.isNull())

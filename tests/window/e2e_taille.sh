@@ -3,10 +3,11 @@
 # a game in progress (a scored row, two pegs and the keyboard cursor in the next one) is shown at
 # 100 % (A), then at 200 % and 150 %, chosen from the window's menu by keys. At each size the
 # window is its own size times the factor, every colour sampled at its scaled place is that of
-# A, the window is that of a run started at that size with QT_SCALE_FACTOR (all but the face of
-# the gradient button), the title picture at 200 % is its 2x drawing pixel for pixel, and the
-# menu and each dialog (About, Statistiques, Analyse, L'ordinateur cherche, the help) have the
-# size Qt gives them in that run, well beyond their 100 % size. Back at 100 % the window is A
+# A, the window is pixel for pixel that of a run started at that size with QT_SCALE_FACTOR, the
+# title picture at 200 % is its 2x drawing pixel for pixel, the gradient button's face is drawn
+# anew rather than enlarged, and the menu and each dialog (About, Statistiques, Analyse,
+# L'ordinateur cherche, the help) have the size Qt gives them in that run, well beyond their
+# 100 % size. Back at 100 % the window is A
 # pixel for pixel. The help left open while 200 % is chosen grows with the window, and the
 # hint's message box opens at its 200 % size. The size chosen is kept in TAVREL.INI, and a new
 # run shows its very first frame at that size. On a screen of 1024x768, 200 % does not fit: the
@@ -227,18 +228,10 @@ for pourcent in 200 150; do
     au_coin
     photo_stable "$work/B$pourcent.png"
     verifie_points "$work/B$pourcent.png" "$pourcent"
-    # Pixel for pixel the window of the run started at that size, but for the face of "A propos
-    # de Tavrel": the gradient button draws it in a picture of its own at 1x, enlarged, and its
-    # caption's font, first drawn at 100 % here, keeps the hinting Qt gave it then (Qt hints less
-    # in a program started scaled): a few pixels of the caption differ.
-    for f in B R; do
-        convert "$work/$f$pourcent.png" -fill black -draw "rectangle \
-            $((266 * pourcent / 100)),$((424 * pourcent / 100)) \
-            $((467 * pourcent / 100)),$((449 * pourcent / 100))" "$work/$f${pourcent}sans.png"
-    done
-    [ "$(ecart "$work/B${pourcent}sans.png" "$work/R${pourcent}sans.png")" = 0 ] ||
-        echec "at $pourcent %, $(ecart "$work/B${pourcent}sans.png" "$work/R${pourcent}sans.png") \
-pixels differ from the window of a run started at that size"
+    # Pixel for pixel the window of the run started at that size.
+    [ "$(ecart "$work/B$pourcent.png" "$work/R$pourcent.png")" = 0 ] ||
+        echec "at $pourcent %, $(ecart "$work/B$pourcent.png" "$work/R$pourcent.png") pixels" \
+            "differ from the window of a run started at that size"
     wait_for 10 grep -qx "Taille=$pourcent" "$work/TAVREL.INI" ||
         echec "TAVREL.INI does not keep Taille=$pourcent"
     if [ "$pourcent" = 200 ]; then
@@ -246,6 +239,12 @@ pixels differ from the window of a run started at that size"
         [ "$(ecart "$work/titre200.png" "$work/titre2x.png")" = 0 ] ||
             echec "the title at 200 % is not titre@2x.png ($(ecart "$work/titre200.png" \
                 "$work/titre2x.png") pixels differ)"
+        # "A propos de Tavrel" (201x25 at (266, 424)): its face drawn at 200 %, sharp, not the
+        # 100 % one with each pixel doubled.
+        convert "$work/A.png" -crop 201x25+266+424 +repage -sample 200% "$work/apropos100.png"
+        convert "$work/B200.png" -crop 402x50+532+848 +repage "$work/apropos200.png"
+        [ "$(ecart "$work/apropos100.png" "$work/apropos200.png")" != 0 ] ||
+            echec "the face of \"A propos de Tavrel\" at 200 % is its 100 % face enlarged"
     fi
     mesure_dialogues "$pourcent"
     verifie_dialogues "$pourcent"

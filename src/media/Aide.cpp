@@ -104,6 +104,7 @@ void Aide::setFenetreJeu(QWidget* jeu) {
 
 void Aide::setPlaceGardee(const PlaceFenetreAide& place) {
     place_ = place;
+    voulue_ = place.taille;
 }
 
 QString Aide::fichier() {
@@ -209,7 +210,7 @@ void Aide::place() {
     const QRect jeu = jeu_->frameGeometry();
     // The help window gets the frame the game window has: the same window manager draws both.
     const QMargins cadre = cadreDe(*jeu_);
-    const QSize taille = (place_ ? place_->taille : TaillePremiere).expandedTo(TailleMin);
+    const QSize taille = voulue_.value_or(TaillePremiere).expandedTo(TailleMin);
     const QSize tailleCadre = taille.grownBy(cadre);
     const QRect r = place_ ? placeGardee(jeu, tailleCadre, place_->decalage, ecran)
                            : placeAcoteDuJeu(jeu, tailleCadre, ecran);
@@ -250,6 +251,13 @@ void Aide::termine() {
         dit();
 }
 
+QSize Aide::bornee(QSize taille) const {
+    if (!jeu_ || !jeu_->screen())
+        return taille;
+    const QMargins cadre = cadreDe(*jeu_);
+    return taille.boundedTo(jeu_->screen()->availableGeometry().size().shrunkBy(cadre));
+}
+
 void Aide::dit() {
     if (!fenetre_ || !jeu_ || !placee_)
         return;
@@ -257,8 +265,12 @@ void Aide::dit() {
                                                      jeu_->frameGeometry().topLeft()};
     if (place_ == ici)
         return;
+    // Resized by the player, unless it is the size the player gave it as the screen bounds it
+    // (the window placed on opening, or the game's size changed).
+    if (!voulue_ || (ici.taille != *voulue_ && ici.taille != bornee(*voulue_)))
+        voulue_ = ici.taille;
     place_ = ici;
-    emit placeChangee(ici);
+    emit placeChangee(PlaceFenetreAide{*voulue_, ici.decalage});
 }
 
 void setContexteAide(QWidget* w, int contexte) {

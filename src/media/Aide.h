@@ -74,9 +74,10 @@ signals:
 
 private:
     void cree();
-    void place();          // beside the game, or where it was
-    void noteChangement(); // a move or resize: told once the window is still
-    void dit();            // tells the new place, if it is new
+    void place();                     // beside the game, or where it was
+    void noteChangement();            // a move or resize: told once the window is still
+    void dit();                       // tells the new place, if it is new
+    QSize bornee(QSize taille) const; // `taille` as large as the screen leaves room for, at most
 
     std::unique_ptr<QWidget> fenetre_;
     QTextBrowser* navigateur_ = nullptr;
@@ -85,8 +86,11 @@ private:
     QPushButton* sommaire_ = nullptr;
     QPointer<QWidget> jeu_;
     std::optional<PlaceFenetreAide> place_; // the last known, from the file or the window
-    QTimer calme_;                          // a move or resize, then stillness
-    bool placee_ = false;                   // placed since the window was last hidden
+    // The size the player gave it (from the file, or a resize), which a screen too small for it
+    // only bounds for the time being: a larger screen or a smaller window size gets it back.
+    std::optional<QSize> voulue_;
+    QTimer calme_;        // a move or resize, then stillness
+    bool placee_ = false; // placed since the window was last hidden
 };
 
 // Gives a widget (normally a window) its help topic number; 0 means none.

@@ -111,12 +111,20 @@ void appliqueTaille(int pourcent, QWidget& fenetre) {
         const QPointF coin =
             p.w == &fenetre ? p.coin : coinFenetre + (p.coin - coinFenetre) * (apres / avant);
         QRect geometrie(depuisAppareil(coin, p.w->screen(), apres), p.w->size());
-        if (p.w == &fenetre && p.w->screen()) {
+        if (p.w->screen()) {
             const QRect salle = p.w->screen()->availableGeometry();
             const QSize cadre = p.w->frameGeometry().size() - p.w->size();
+            // A window the player can resize (the help) is as large as the screen at most, as
+            // it would open at this size; a fixed one keeps its size.
+            if (p.w != &fenetre && p.w->minimumSize() != p.w->maximumSize())
+                geometrie.setSize(geometrie.size().boundedTo(salle.size() - cadre));
+            // Every window stays on the screen, by its bottom right first, then its top left.
             const QPoint debord = geometrie.bottomRight() + QPoint(cadre.width(), cadre.height()) -
                                   salle.bottomRight();
             geometrie.translate(-std::max(0, debord.x()), -std::max(0, debord.y()));
+            if (p.w != &fenetre)
+                geometrie.moveTopLeft({std::max(geometrie.left(), salle.left()),
+                                       std::max(geometrie.top(), salle.top())});
         }
         p.w->windowHandle()->setGeometry(geometrie);
         if (QBackingStore* fond = p.w->backingStore())

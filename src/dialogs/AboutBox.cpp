@@ -114,8 +114,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void TAboutBox::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    centreSurEcran(*this);
+    QDialog::showEvent(e); // centred over the parent's window, or on the screen without one
 }
 
 } // namespace tavrel

@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QPolygon>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 namespace tavrel {
@@ -53,15 +52,6 @@ QPushButton* creeBoutonOK(QWidget* dialogue, QPoint pos) {
     if (auto* d = qobject_cast<QDialog*>(dialogue))
         QObject::connect(bouton, &QPushButton::clicked, d, &QDialog::accept);
     return bouton;
-}
-
-void centreSurEcran(QWidget& fenetre) {
-    const QScreen* ecran = fenetre.screen();
-    if (!ecran)
-        return;
-    QRect cadre = fenetre.frameGeometry();
-    cadre.moveCenter(ecran->geometry().center());
-    fenetre.move(cadre.topLeft());
 }
 
 } // namespace tavrel

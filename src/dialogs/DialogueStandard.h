@@ -1,6 +1,8 @@
 #pragma once
 // Pieces shared by the program's small dialogs: the standard OK button with its green check
-// mark, and placement in the middle of the screen.
+// mark. Where they open is Qt's: a dialog is centred over its parent's window each time it is
+// shown (QDialog::showEvent), so every dialog of the game is made with the game's window, or a
+// dialog over it, as its parent.
 
 #include <QIcon>
 #include <QRect>
@@ -24,8 +26,5 @@ QIcon iconeCoche();
 // The standard OK button: objectName "BtOK", caption "OK" with the check mark, 75 x 25 at `pos`,
 // the dialog's default button. Clicking it accepts the dialog it sits in.
 QPushButton* creeBoutonOK(QWidget* dialogue, QPoint pos);
-
-// Moves a top-level window so that its frame is centred on the screen it is on.
-void centreSurEcran(QWidget& fenetre);
 
 } // namespace tavrel

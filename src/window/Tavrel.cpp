@@ -3,6 +3,7 @@
 #include "Aide.h"
 #include "Annonces.h"
 #include "BoitesMessage.h"
+#include "CadreFenetre.h"
 #include "ColorButton.h"
 #include "DialogueAnalyse.h"
 #include "DialogueOrdinateur.h"
@@ -61,6 +62,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
       gardien_(services_.fichier.chemin()), options_(gardien_.charge().options) {
     setObjectName(QStringLiteral("Tavrel"));
     setWindowTitle(QStringLiteral("Tavrel"));
+    setFenetreDesBoites(this); // the message boxes open over the game
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window's colour, which its controls that take their parent's colour read.
     QPalette couleurs = palette();
@@ -157,7 +159,11 @@ bool TTavrel::event(QEvent* e) {
 
 void TTavrel::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (activee_ || e->spontaneous())
+    if (e->spontaneous())
+        return;
+    // The native window exists and is not mapped yet: the window manager reads this at the map.
+    demandeTitreSeul(*this);
+    if (activee_)
         return;
     // Ask for the focus; where no window manager hands it over (a bare X server), the game
     // still starts right after the window is first shown.
@@ -190,7 +196,7 @@ void TTavrel::protege(const std::function<void()>& f) {
 // --- Start-up ---------------------------------------------------------------------------------
 
 void TTavrel::FormCreate() {
-    setFixedSize(disposition::TailleClient);
+    fixeTaille(*this, disposition::TailleClient);
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (ecran) {
         QRect cadre(QPoint(), disposition::TailleClient);

@@ -114,7 +114,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void TAboutBox::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e); // centred over the parent's window, or on the screen without one
+    QDialog::showEvent(e); // then centred over the game (centreLesDialogues)
 }
 
 } // namespace tavrel

@@ -72,7 +72,7 @@ void TChampion::keyPressEvent(QKeyEvent* e) {
 }
 
 void TChampion::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e); // centred over the parent's window, or on the screen without one
+    QDialog::showEvent(e); // then centred over the game (centreLesDialogues)
     // Not every platform keeps a hidden window's focus: give it back ourselves.
     if (dernierFocus_)
         dernierFocus_->setFocus(Qt::OtherFocusReason);

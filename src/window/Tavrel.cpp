@@ -7,6 +7,7 @@
 #include "ColorButton.h"
 #include "DialogueAnalyse.h"
 #include "DialogueOrdinateur.h"
+#include "DialogueStandard.h"
 #include "DialogueStatistiques.h"
 #include "Disposition.h"
 #include "FichierRecords.h"
@@ -62,7 +63,8 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
       gardien_(services_.fichier.chemin()), options_(gardien_.charge().options) {
     setObjectName(QStringLiteral("Tavrel"));
     setWindowTitle(QStringLiteral("Tavrel"));
-    setFenetreDesBoites(this); // the message boxes open over the game
+    setFenetreDesBoites(this); // the message boxes open over the game,
+    centreLesDialogues();      // and every dialog centred over its parent
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window's colour, which its controls that take their parent's colour read.
     QPalette couleurs = palette();

@@ -23,15 +23,9 @@ session_bus_start
 demarre_xvfb "$work"
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 
-case "$gestionnaire" in
-    openbox) start_tied gestionnaire_pid openbox --sm-disable >"$work/wm.log" 2>&1 ;;
-    xfwm4) start_tied gestionnaire_pid xfwm4 --compositor=off --sm-client-disable \
-        >"$work/wm.log" 2>&1 ;;
-    *) echo "FAIL: unknown window manager $gestionnaire"; exit 1 ;;
-esac
-# The window manager is there once it names its check window on the root.
-gestionnaire_pret() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 gestionnaire_pret || { echo "FAIL: $gestionnaire did not start"; cat "$work/wm.log"; exit 1; }
+# shellcheck source=../../scripts/lib/gestionnaire.sh
+. "$ici/../../scripts/lib/gestionnaire.sh"
+gestionnaire_demarre "$gestionnaire" "$work/wm.log" || { echo "FAIL: no window manager"; exit 1; }
 echo "$gestionnaire manages the screen"
 
 lance_jeu "$work/tavrel"

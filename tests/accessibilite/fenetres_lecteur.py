@@ -65,6 +65,13 @@ def peut_etre(predicat, delai):
         return None
 
 
+def etat(objet):
+    """The object's state asked of the game now, not a copy kept from an earlier menu (Qt
+    keeps one accessible object per menu entry from one opening to the next)."""
+    objet.clear_cache()
+    return objet.getState()
+
+
 def sortie(*commande):
     return subprocess.run(commande, capture_output=True, text=True).stdout
 
@@ -291,6 +298,16 @@ class Marche:
             self.clique(self.jeu.objet(re.escape(nom), "push button"))
         return geste
 
+    def coche(self, rang):
+        """Whether entry `rang` of the menu is checked, read with the menu open, then closed."""
+        self.retour_au_jeu()
+        menu = self.menus.ouvre("le menu", lambda: touche("shift+F10"))
+        entrees = [o for o in menu if o is not None and o.getRoleName() != "separator"]
+        coche = etat(entrees[rang]).contains(pyatspi.STATE_CHECKED)
+        touche("Escape")
+        attend("le menu fermé", lambda: not menu.getState().contains(pyatspi.STATE_SHOWING))
+        return coche
+
     def entree_du_menu(self, rang, nom):
         """Opens the menu by Shift+F10, goes down to entry `rang` (its state says it is the
         active one) and takes it with Return."""
@@ -302,12 +319,22 @@ class Marche:
             verifie(cible.name == nom, f"entrée {rang} : « {cible.name} » au lieu de « {nom} »")
 
             def active():
-                if cible.getState().contains(pyatspi.STATE_SELECTED) or \
-                        cible.getState().contains(pyatspi.STATE_FOCUSED):
-                    return True
+                for o in entrees:
+                    e = etat(o)
+                    if e.contains(pyatspi.STATE_SELECTED) or e.contains(pyatspi.STATE_FOCUSED):
+                        return o.path
+                return None
+            # One Down at a time, each waited for until another entry is the active one: a key
+            # sent before the last one is taken would go past the entry.
+            courante = active()
+            for _ in range(len(entrees) + 1):
+                if courante == cible.path:
+                    break
                 touche("Down")
-                return False
-            attend(f"« {nom} » active dans le menu", active)
+                avant = courante
+                courante = attend(f"l'entrée après « {avant} » active",
+                                  lambda: (lambda a: a if a not in (None, avant) else None)(active()))
+            verifie(courante == cible.path, f"« {nom} » jamais active dans le menu")
             touche("Return")
         return geste
 
@@ -363,7 +390,6 @@ def main():
         marche.retour_au_jeu()
         menu = menus.ouvre("le menu", lambda: touche("shift+F10"))
         entrees = lit(menu)
-        roles = [o.getRoleName() for o in menu if o is not None and o.getRoleName() != "separator"]
         verifie_francais("le menu", [e[0] for e in entrees])
         touche("Escape")
         attend("le menu fermé", lambda: not menu.getState().contains(pyatspi.STATE_SHOWING))
@@ -375,13 +401,16 @@ def main():
                 marche.presse_et_visite(marche.bouton_du_jeu(nom), f"bouton « {nom} »")
 
         print("Les entrées du menu")
-        for rang, (nom, _, actif, _) in enumerate(entrees):
+        for rang, (nom, coche, actif, _) in enumerate(entrees):
             if nom == "Quitter" or not actif:
                 continue
             geste = marche.entree_du_menu(rang, nom)
             marche.presse_et_visite(geste, f"menu « {nom} »")
-            if roles[rang] == "check menu item":
-                geste()  # taken twice, the option is as it was
+            if marche.coche(rang) != coche:
+                # An option (or a choice among several, the level): taken again, an option is
+                # as it was for the rest of the walk.
+                geste()
+                print(f"  menu « {nom} » repris : {'coché' if marche.coche(rang) else 'pas coché'}")
 
         print("Une partie gagnée au niveau normal")
         gagne(marche, jeu, annonces)

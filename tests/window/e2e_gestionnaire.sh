@@ -37,9 +37,11 @@ motif="$(xprop -id "$fenetre" _MOTIF_WM_HINTS)"
     { echo "FAIL: the window asks $motif"; exit 1; }
 echo "asked: $motif (functions: move; decorations: border, title)"
 normales="$(xprop -id "$fenetre" WM_NORMAL_HINTS)"
-grep -q 'program specified minimum size: 634 by 459' <<<"$normales" &&
-    grep -q 'program specified maximum size: 634 by 459' <<<"$normales" ||
-    { echo "FAIL: size hints $normales"; exit 1; }
+if ! grep -q 'program specified minimum size: 634 by 459' <<<"$normales" ||
+    ! grep -q 'program specified maximum size: 634 by 459' <<<"$normales"; then
+    echo "FAIL: size hints $normales"
+    exit 1
+fi
 echo "asked: least and greatest size 634 by 459"
 
 # What the window manager allows, once it has set it.
@@ -93,7 +95,10 @@ deplacee() {
 wait_for 10 deplacee || { echo "FAIL: the window was not moved"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"
 echo "moved from $avant to $X0,$Y0; size ${WIDTH}x$HEIGHT"
-[ "$WIDTH" = 634 ] && [ "$HEIGHT" = 459 ] || { echo "FAIL: resized to ${WIDTH}x$HEIGHT"; exit 1; }
+if [ "$WIDTH" != 634 ] || [ "$HEIGHT" != 459 ]; then
+    echo "FAIL: resized to ${WIDTH}x$HEIGHT"
+    exit 1
+fi
 attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#C0C0C0"
 echo "the size stays 634x459, the board where it was in the window"
 

@@ -24,13 +24,12 @@ import re
 import signal
 import subprocess
 import sys
-import time
 
 import pyatspi
 
 sys.dont_write_bytecode = True  # nothing of ours written into the source tree
 import lecteur_partie as lp  # noqa: E402  the game, the waits and the messages, shared
-from lecteur_partie import Echec, actions, attend, descendants, montre, touche, verifie  # noqa: E402
+from lecteur_partie import Echec, attend, descendants, montre, touche, verifie  # noqa: E402
 from menu_lecteur import Menus, lit  # noqa: E402  the menus as their events bring them
 
 # Qt's English texts that must not be left, as whole words once the accelerator marks and the

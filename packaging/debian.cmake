@@ -29,9 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the executable and the module (dpkg-shlibdeps); the fonts the layout
-# is drawn with are asked for by name.
+# is drawn with, and Qt's French catalogue for its own texts (standard menus and buttons), are
+# asked for by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find the hidden colour code (a game in French)")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -9,11 +9,12 @@
 set -euo pipefail
 
 # Build and play. Never a sound server: the desktop's own (PipeWire on Debian 12) serves the
-# game, and installing the PulseAudio server package could displace it.
+# game, and installing the PulseAudio server package could displace it. Qt's own texts
+# (standard menus and buttons) in French come from qt6-translations-l10n.
 PLAY=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-private-dev libgl-dev libsimpleini-dev libpulse-dev libfontconfig-dev
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n
 )
 # The unit tests and benchmarks (the start-up benchmark watches the X screen with xcb-damage).
 TEST=(
@@ -21,13 +22,15 @@ TEST=(
 )
 # The end-to-end tests: a private X server, pointer events, screenshots, a private sound
 # server on a null sink, the accessibility bus, the screen reader and its speech server, the
-# artwork and cue scripts, strace to kill the game at each step of a save, and a real window
-# manager for where windows open and for a click as a desktop delivers it.
+# artwork and cue scripts, strace to kill the game at each step of a save, and two window
+# managers to check the title bar, the fixed size and where the dialogs open (openbox also for a
+# click as a desktop delivers it).
 E2E=(
     xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils espeak-ng sox
     at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher
-    strace openbox
+    strace
+    openbox xfwm4
 )
 # Hardening and tools: sanitizers and the fuzzer, valgrind, the benchmark report.
 TOOLS=(

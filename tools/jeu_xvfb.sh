@@ -63,10 +63,19 @@ lance_jeu() {
     # A generous deadline: a sanitized build, started while the other slow tests load both
     # cores, has been seen to take over ten seconds.
     wait_for 30 _fenetre_visible || { echo "FAIL: no window"; cat "$(dirname "$jeu")/jeu.log"; return 1; }
-    eval "$(xdotool getwindowgeometry --shell "$fenetre")"
-    X0=$X
-    Y0=$Y
+    eval "$(xdotool getwindowgeometry --shell "$fenetre")" # WIDTH, HEIGHT
+    position_client "$fenetre"
     attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#C0C0C0"
+}
+
+# Sets X0/Y0 to the top-left corner of window $1's client area on the screen. xdotool's
+# getwindowgeometry adds the frame's offset twice under a window manager; xwininfo's absolute
+# corner is right with or without one.
+position_client() {
+    local infos
+    infos="$(xwininfo -id "$1")"
+    X0="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$infos")"
+    Y0="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$infos")"
 }
 
 # How many windows titled "$1" are shown.

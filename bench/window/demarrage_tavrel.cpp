@@ -5,6 +5,7 @@
 #include "PolicesEnFond.h"
 #include "PremiereImage.h"
 #include "Programme.h"
+#include "TraductionsQt.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     app.setProperty("helpFile", tavrel::Aide::fichier());
-    polices.remplitBaseQt(); // while the program is built
+    tavrel::installeTraductionsQt(); // before the first widget
+    polices.remplitBaseQt();         // while the program is built
     QTemporaryDir dossier;
 
     tavrel::Programme programme(dossier.filePath(QStringLiteral("TAVREL.INI")));

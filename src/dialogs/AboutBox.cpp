@@ -114,8 +114,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void TAboutBox::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    centreSurEcran(*this);
+    QDialog::showEvent(e); // then centred over the game (centreLesDialogues)
 }
 
 } // namespace tavrel

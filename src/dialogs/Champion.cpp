@@ -72,8 +72,7 @@ void TChampion::keyPressEvent(QKeyEvent* e) {
 }
 
 void TChampion::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    centreSurEcran(*this);
+    QDialog::showEvent(e); // then centred over the game (centreLesDialogues)
     // Not every platform keeps a hidden window's focus: give it back ourselves.
     if (dernierFocus_)
         dernierFocus_->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces shared by the program's small dialogs: the standard OK button with its green check
-// mark, and placement in the middle of the screen.
+// mark, and where every dialog opens: centred over its parent's window.
 
 #include <QIcon>
 #include <QRect>
@@ -25,7 +25,15 @@ QIcon iconeCoche();
 // the dialog's default button. Clicking it accepts the dialog it sits in.
 QPushButton* creeBoutonOK(QWidget* dialogue, QPoint pos);
 
-// Moves a top-level window so that its frame is centred on the screen it is on.
-void centreSurEcran(QWidget& fenetre);
+// Moves a dialog so that its frame is centred over the frame of its parent's window, kept
+// within that screen's free area; nothing for a dialog without a parent. A dialog not framed
+// yet is taken to get the frame its parent has.
+void centreSurParent(QWidget& dialogue);
+
+// From now on, every dialog of the application that has a parent (message boxes included) is
+// centred over its parent's window each time it is shown, once it has handled its own show
+// (its size is then final) and before it reaches the screen. Installed once; later calls do
+// nothing.
+void centreLesDialogues();
 
 } // namespace tavrel

@@ -64,8 +64,9 @@ void Programme::montre() {
 void Programme::creeDialogues() {
     if (dialoguesCrees())
         return;
-    apropos_ = std::make_unique<TAboutBox>();
-    champion_ = std::make_unique<TChampion>();
+    // Over the game's window, which they are centred on when shown; they go before it.
+    apropos_ = std::make_unique<TAboutBox>(&fenetre_);
+    champion_ = std::make_unique<TChampion>(&fenetre_);
     fenetre_.setAPropos(apropos_.get());
     effets_.setChampion(champion_.get());
 }

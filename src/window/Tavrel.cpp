@@ -3,9 +3,11 @@
 #include "Aide.h"
 #include "Annonces.h"
 #include "BoitesMessage.h"
+#include "CadreFenetre.h"
 #include "ColorButton.h"
 #include "DialogueAnalyse.h"
 #include "DialogueOrdinateur.h"
+#include "DialogueStandard.h"
 #include "DialogueStatistiques.h"
 #include "Disposition.h"
 #include "FichierRecords.h"
@@ -62,6 +64,8 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
       gardien_(services_.fichier.chemin()), options_(gardien_.charge().options) {
     setObjectName(QStringLiteral("Tavrel"));
     setWindowTitle(QStringLiteral("Tavrel"));
+    setFenetreDesBoites(this); // the message boxes open over the game,
+    centreLesDialogues();      // and every dialog centred over its parent
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window's colour, which its controls that take their parent's colour read.
     QPalette couleurs = palette();
@@ -176,7 +180,11 @@ bool TTavrel::event(QEvent* e) {
 
 void TTavrel::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (activee_ || e->spontaneous())
+    if (e->spontaneous())
+        return;
+    // The native window exists and is not mapped yet: the window manager reads this at the map.
+    demandeTitreSeul(*this);
+    if (activee_)
         return;
     // Ask for the focus; where no window manager hands it over (a bare X server), the game
     // still starts right after the window is first shown.
@@ -209,7 +217,7 @@ void TTavrel::protege(const std::function<void()>& f) {
 // --- Start-up ---------------------------------------------------------------------------------
 
 void TTavrel::FormCreate() {
-    setFixedSize(disposition::TailleClient);
+    fixeTaille(*this, disposition::TailleClient);
     // A size kept by an earlier run, before anything is drawn, when this screen has room for it.
     if (!tailleRefusee(*this, options_.taille))
         appliqueTaille(options_.taille, *this);

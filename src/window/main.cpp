@@ -3,6 +3,7 @@
 #include "Aide.h"
 #include "PolicesEnFond.h"
 #include "Programme.h"
+#include "TraductionsQt.h"
 
 #include <QApplication>
 
@@ -11,7 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     app.setProperty("helpFile", tavrel::Aide::fichier());
-    polices.remplitBaseQt(); // while the program is built
+    tavrel::installeTraductionsQt(); // before the first widget
+    polices.remplitBaseQt();         // while the program is built
 
     tavrel::Programme programme; // TAVREL.INI beside the executable
     programme.montre();

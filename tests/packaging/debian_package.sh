@@ -39,9 +39,10 @@ autres="$(grep -vxF -f <(printf '%s\n' "${attendus[@]}") <<<"$liste" |
 $autres"
 echo "file list: ${#attendus[@]} files and $modules sound module(s) in place, nothing else"
 
-# Dependencies from the libraries the executable and the module link, and the fonts.
+# Dependencies from the libraries the executable and the module link, the fonts and Qt's French
+# catalogue.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for paquet in libc6 libqt6widgets6 libpulse0 fonts-liberation2; do
+for paquet in libc6 libqt6widgets6 libpulse0 fonts-liberation2 qt6-translations-l10n; do
     grep -qE "(^|, )$paquet( |,|$)" <<<"$depends" || fail "Depends lacks $paquet: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"

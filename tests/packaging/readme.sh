@@ -15,7 +15,12 @@ dit() { grep -qP -- "$2" <<<"$texte" || fail "the README does not say $1 (/$2/)"
 
 dit "the open row is the highest shown" 'the open row \(the highest row shown, the one whose holes are still grey\)'
 ! grep -qi 'lowest row' <<<"$texte" || fail "the README calls a row the lowest"
-dit "Alt+F4 closes and saves" 'no close button: Alt\+F4 closes it and saves the records'
+dit "the title bar asked of the window manager" \
+    'a title bar with the caption alone, no window menu and no minimise, maximise or close button, and for a size that cannot be changed'
+dit "Alt+F4 closes and saves" 'Under either, Alt\+F4 closes it and saves the records, like "Quitter"'
+! grep -q 'no close button' <<<"$texte" || fail "the README still says there is no close button"
+dit "Qt's own texts in French" "Qt's own texts .{0,120}are in French"
+dit "every dialog centred over the game" 'Every message box and dialog opens centred over the game.s window'
 dit "that playing installs the group play only, never a sound server" \
     '`\./scripts/run\.sh` \(and `\./scripts/install\.sh`\) install the group `play` only.{0,400}Never a sound server'
 dit "that the tests install every group" '`\./scripts/test\.sh` installs every group: `play`, then `test`'

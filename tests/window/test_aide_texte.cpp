@@ -51,8 +51,11 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
         {"the counts say how many, not which", "combien.*jamais lesquels"},
         {"playing again after a game", "partie finie.*rejouer.*Nouvelle partie"},
         {"the level by the red question marks", "points d'interrogation rouges.*4.*5.*6"},
-        {"no close button; Alt+F4 saves like Quitter",
-         "pas de bouton de fermeture.*Alt\\+F4.*enregistrent les records.*Quitter"},
+        {"the title bar asked without buttons, a fixed size; Alt+F4 saves like Quitter",
+         "barre de titre réduite à son nom, sans menu de fenêtre ni bouton pour la réduire, "
+         "l'agrandir ou la fermer, et une taille qui ne change pas.*Alt\\+F4.*enregistrent les "
+         "records.*Quitter"},
+        {"every box and window opens over the game", "s'ouvre au centre de la fenêtre du jeu"},
         {"every change saved at once", "Tout y est enregistré aussitôt.*record.*statistiques.*"
                                        "pion posé ou retiré"},
         {"a save that fails is told once and kept in memory",
@@ -74,6 +77,7 @@ TEST(AideTexte, tellsWhatTheWindowDoes) {
     EXPECT_FALSE(dit(t, "perdu si le programme est fermé autrement"));
     EXPECT_FALSE(dit(t, "ne sont enregistrés que"));
     EXPECT_FALSE(dit(t, "enregistrés quand vous quittez le jeu"));
+    EXPECT_FALSE(dit(t, "pas de bouton de fermeture"));
 }
 
 // The topic "Un indice", from its heading to the next one.

@@ -30,7 +30,7 @@ import pyatspi
 sys.dont_write_bytecode = True  # nothing of ours written into the source tree
 import lecteur_partie as lp  # noqa: E402  the game, the waits and the messages, shared
 from lecteur_partie import Echec, attend, descendants, montre, touche, verifie  # noqa: E402
-from menu_lecteur import Menus, lit  # noqa: E402  the menus as their events bring them
+from menu_lecteur import Menus, ferme, lit  # noqa: E402  the menus as their events bring them
 
 # Qt's English texts that must not be left, as whole words once the accelerator marks and the
 # keys after a tab are taken off. "OK" is left out: Qt's French says "OK" too, and so does the
@@ -400,8 +400,19 @@ def main():
                 marche.presse_et_visite(marche.bouton_du_jeu(nom), f"bouton « {nom} »")
 
         print("Les entrées du menu")
-        for rang, (nom, coche, actif, _) in enumerate(entrees):
+        for rang, (nom, coche, actif, actions) in enumerate(entrees):
             if nom == "Quitter" or not actif:
+                continue
+            if "ShowMenu" in actions:
+                # A submenu (the window's sizes): its entries read, none taken, since each one
+                # would change every window the walk still has to visit.
+                deja = len(menus.montres)
+                marche.entree_du_menu(rang, nom)()
+                sous = attend(f"le sous-menu « {nom} »", lambda: next(
+                    (m for m in menus.montres[deja:] if m.name == nom), None))
+                verifie_francais(f"le sous-menu « {nom} »", [e[0] for e in lit(sous, nom)])
+                ferme(sous)
+                ferme(menus.montres[deja])
                 continue
             geste = marche.entree_du_menu(rang, nom)
             marche.presse_et_visite(geste, f"menu « {nom} »")

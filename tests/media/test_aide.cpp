@@ -240,6 +240,43 @@ TEST(Aide, TheContentsListEveryTopicOfEveryPage) {
     }
 }
 
+// A remembered size taller than the screen is bounded while the help shows, and that bound is
+// not taken for the player's choice; a resize by the player is.
+TEST(Aide, KeepsThePlayersSizeWhenTheScreenOnlyBoundsItForAWhile) {
+    QWidget jeu;
+    jeu.resize(300, 200);
+    jeu.move(0, 0);
+    jeu.show();
+    Aide aide;
+    aide.setFenetreJeu(&jeu);
+    const QSize ecran = jeu.screen()->availableGeometry().size();
+    const QSize voulue(ecran.width() / 3, ecran.height() + 300);
+    aide.setPlaceGardee(tavrel::PlaceFenetreAide{voulue, QPoint(300, 0)});
+    std::vector<tavrel::PlaceFenetreAide> dites;
+    QObject::connect(&aide, &Aide::placeChangee,
+                     [&](const tavrel::PlaceFenetreAide& p) { dites.push_back(p); });
+
+    aide.ouvre(1);
+    EXPECT_LE(aide.fenetre()->frameGeometry().height(), ecran.height()) << "bounded by the screen";
+    EXPECT_GT(aide.fenetre()->height(), ecran.height() / 2);
+    aide.fenetre()->hide();
+    for (const auto& p : dites)
+        EXPECT_EQ(p.taille, voulue) << "the bound told as the player's size";
+
+    // Moved by the player: the new place is told, with the size the player gave it.
+    aide.ouvre(1);
+    aide.fenetre()->move(aide.fenetre()->pos() + QPoint(10, 0));
+    aide.fenetre()->hide();
+    ASSERT_FALSE(dites.empty());
+    EXPECT_EQ(dites.back().taille, voulue);
+
+    aide.ouvre(1);
+    aide.fenetre()->resize(ecran.width() / 4, ecran.height() / 2);
+    aide.fenetre()->hide();
+    ASSERT_FALSE(dites.empty());
+    EXPECT_EQ(dites.back().taille, QSize(ecran.width() / 4, ecran.height() / 2));
+}
+
 // Where the help window goes beside a game window of 640 x 480 (frames), on a screen whose
 // available part is 1920 x 1170 from (0, 30).
 TEST(PlacementAide, GoesRightOfTheGameIfThereIsRoomElseLeftElseWhereItCoversTheLeast) {

@@ -219,6 +219,7 @@ void Aide::place() {
         QRect(r.topLeft() + QPoint(cadre.left(), cadre.top()), r.size().shrunkBy(cadre)));
     // Where it goes is what is known of it now: it is kept once the player moves or resizes it.
     place_ = PlaceFenetreAide{fenetre_->size(), r.topLeft() - jeu.topLeft()};
+    donnee_ = fenetre_->size();
 }
 
 bool Aide::eventFilter(QObject* cible, QEvent* e) {
@@ -265,12 +266,13 @@ void Aide::dit() {
                                                      jeu_->frameGeometry().topLeft()};
     if (place_ == ici)
         return;
-    // Resized by the player, unless it is the size the player gave it as the screen bounds it
-    // (the window placed on opening, or the game's size changed).
-    if (!voulue_ || (ici.taille != *voulue_ && ici.taille != bornee(*voulue_)))
+    // Resized by the player, unless it is the size the window was given on opening (narrower to
+    // fit beside the game) or the player's own as the screen bounds it (the game's size changed).
+    if (ici.taille != donnee_ &&
+        (!voulue_ || (ici.taille != *voulue_ && ici.taille != bornee(*voulue_))))
         voulue_ = ici.taille;
     place_ = ici;
-    emit placeChangee(PlaceFenetreAide{*voulue_, ici.decalage});
+    emit placeChangee(PlaceFenetreAide{voulue_.value_or(TaillePremiere), ici.decalage});
 }
 
 void setContexteAide(QWidget* w, int contexte) {

@@ -89,6 +89,7 @@ private:
     // The size the player gave it (from the file, or a resize), which a screen too small for it
     // only bounds for the time being: a larger screen or a smaller window size gets it back.
     std::optional<QSize> voulue_;
+    QSize donnee_;        // the size the window was given when it was last placed
     QTimer calme_;        // a move or resize, then stillness
     bool placee_ = false; // placed since the window was last hidden
 };

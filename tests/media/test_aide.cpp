@@ -277,6 +277,31 @@ TEST(Aide, KeepsThePlayersSizeWhenTheScreenOnlyBoundsItForAWhile) {
     EXPECT_EQ(dites.back().taille, QSize(ecran.width() / 4, ecran.height() / 2));
 }
 
+// Without room beside the game for its own width, the help opens narrower beside it; that width
+// is the screen's doing, not the player's, and is not kept as theirs.
+TEST(Aide, OpensNarrowerBesideTheGameAndDoesNotKeepThatWidthAsThePlayers) {
+    QWidget jeu;
+    const QRect ecran = jeu.screen()->availableGeometry();
+    jeu.setGeometry(ecran.left(), ecran.top(), ecran.width() - 450, 200);
+    jeu.show();
+    Aide aide;
+    aide.setFenetreJeu(&jeu);
+    std::vector<tavrel::PlaceFenetreAide> dites;
+    QObject::connect(&aide, &Aide::placeChangee,
+                     [&](const tavrel::PlaceFenetreAide& p) { dites.push_back(p); });
+
+    aide.ouvre(1);
+    const QRect aideOuverte = aide.fenetre()->frameGeometry();
+    EXPECT_LE(aideOuverte.width(), 450);
+    EXPECT_GT(aideOuverte.width(), 400);
+    EXPECT_FALSE(aideOuverte.intersects(jeu.frameGeometry()));
+    aide.fenetre()->move(aide.fenetre()->pos() + QPoint(0, 10));
+    aide.fenetre()->hide();
+    ASSERT_FALSE(dites.empty());
+    EXPECT_GT(dites.back().taille.width(), aide.fenetre()->width())
+        << "the narrower width kept as the player's";
+}
+
 // Where the help window goes beside a game window of 640 x 480 (frames), on a screen whose
 // available part is 1920 x 1170 from (0, 30).
 TEST(PlacementAide, GoesRightOfTheGameIfThereIsRoomElseLeftElseWhereItCoversTheLeast) {
@@ -294,14 +319,15 @@ TEST(PlacementAide, GoesRightOfTheGameIfThereIsRoomElseLeftElseWhereItCoversTheL
         {"just room on the left", {710, 100}, {710, 650}, {0, 100, 710, 650}},
         {"too low: moved up", {100, 900}, {570, 650}, {740, 550, 570, 650}},
         {"above the screen's top: moved down", {100, 0}, {570, 650}, {740, 30, 570, 650}},
-        {"no room either side, the game more on the right: against the left edge",
+        {"no room either side, more on the left: narrower, left of the game",
          {1000, 100},
          {1200, 650},
-         {0, 100, 1200, 650}},
-        {"no room either side, the game more on the left: against the right edge",
+         {0, 100, 1000, 650}},
+        {"no room either side, more on the right: narrower, right of the game",
          {200, 100},
          {1200, 650},
-         {720, 100, 1200, 650}},
+         {840, 100, 1080, 650}},
+
         {"taller than the screen: as tall as it", {100, 100}, {570, 1500}, {740, 30, 570, 1170}},
     };
     for (const Cas& c : cas) {
@@ -312,6 +338,31 @@ TEST(PlacementAide, GoesRightOfTheGameIfThereIsRoomElseLeftElseWhereItCoversTheL
         const int place = std::max(ecran.right() - jeu.right(), jeu.left() - ecran.left());
         if (c.aide.width() <= place) {
             EXPECT_FALSE(r.intersects(jeu)) << c.nom << ": over the board";
+        }
+    }
+}
+
+// On a screen of 1280 x 1024, where a help window of 570 fits on neither side of the game.
+TEST(PlacementAide, IsMadeNarrowerBesideTheGameBeforeItCoversAnyOfIt) {
+    const QRect ecran(0, 0, 1280, 1024);
+    struct Cas {
+        const char* nom;
+        int x;
+        QRect attendue;
+    };
+    const Cas cas[] = {
+        {"more room on the right", 100, {740, 100, 540, 650}},
+        {"more room on the left", 540, {0, 100, 540, 650}},
+        {"too little either side, as much: against the right edge", 320, {920, 100, 360, 650}},
+        {"too little either side, less covered on the left: against it", 330, {0, 100, 360, 650}},
+    };
+    for (const Cas& c : cas) {
+        const QRect jeu(QPoint(c.x, 100), QSize(640, 480));
+        const QRect r = tavrel::placeAcoteDuJeu(jeu, QSize(570, 650), ecran);
+        EXPECT_EQ(r, c.attendue) << c.nom;
+        EXPECT_TRUE(ecran.contains(r)) << c.nom;
+        if (r.width() > tavrel::LargeurAideLisible) {
+            EXPECT_FALSE(r.intersects(jeu)) << c.nom << ": over the game";
         }
     }
 }

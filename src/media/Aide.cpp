@@ -105,6 +105,7 @@ void Aide::setFenetreJeu(QWidget* jeu) {
 void Aide::setPlaceGardee(const PlaceFenetreAide& place) {
     place_ = place;
     voulue_ = place.taille;
+    decalageVoulu_ = place.decalage;
 }
 
 QString Aide::fichier() {
@@ -212,14 +213,14 @@ void Aide::place() {
     const QMargins cadre = cadreDe(*jeu_);
     const QSize taille = voulue_.value_or(TaillePremiere).expandedTo(TailleMin);
     const QSize tailleCadre = taille.grownBy(cadre);
-    const QRect r = place_ ? placeGardee(jeu, tailleCadre, place_->decalage, ecran)
-                           : placeAcoteDuJeu(jeu, tailleCadre, ecran);
+    const QRect r = decalageVoulu_ ? placeGardee(jeu, tailleCadre, *decalageVoulu_, ecran)
+                                   : placeAcoteDuJeu(jeu, tailleCadre, ecran);
     // Placed by its client area: a window not shown yet has no frame for Qt to count in.
     fenetre_->setGeometry(
         QRect(r.topLeft() + QPoint(cadre.left(), cadre.top()), r.size().shrunkBy(cadre)));
     // Where it goes is what is known of it now: it is kept once the player moves or resizes it.
     place_ = PlaceFenetreAide{fenetre_->size(), r.topLeft() - jeu.topLeft()};
-    donnee_ = fenetre_->size();
+    donnee_ = *place_;
 }
 
 bool Aide::eventFilter(QObject* cible, QEvent* e) {
@@ -268,9 +269,13 @@ void Aide::dit() {
         return;
     // Resized by the player, unless it is the size the window was given on opening (narrower to
     // fit beside the game) or the player's own as the screen bounds it (the game's size changed).
-    if (ici.taille != donnee_ &&
+    if (ici.taille != donnee_.taille &&
         (!voulue_ || (ici.taille != *voulue_ && ici.taille != bornee(*voulue_))))
         voulue_ = ici.taille;
+    // Moved away from where it was placed: that place is the player's, kept for the next
+    // opening; one the game chose is chosen afresh each time, for the game's place and size then.
+    if (ici.decalage != donnee_.decalage)
+        decalageVoulu_ = ici.decalage;
     place_ = ici;
     emit placeChangee(PlaceFenetreAide{voulue_.value_or(TaillePremiere), ici.decalage});
 }

@@ -89,9 +89,10 @@ private:
     // The size the player gave it (from the file, or a resize), which a screen too small for it
     // only bounds for the time being: a larger screen or a smaller window size gets it back.
     std::optional<QSize> voulue_;
-    QSize donnee_;        // the size the window was given when it was last placed
-    QTimer calme_;        // a move or resize, then stillness
-    bool placee_ = false; // placed since the window was last hidden
+    std::optional<QPoint> decalageVoulu_; // where the player put it, from the game's corner
+    PlaceFenetreAide donnee_;             // what the window was given when it was last placed
+    QTimer calme_;                        // a move or resize, then stillness
+    bool placee_ = false;                 // placed since the window was last hidden
 };
 
 // Gives a widget (normally a window) its help topic number; 0 means none.

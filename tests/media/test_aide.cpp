@@ -302,6 +302,31 @@ TEST(Aide, OpensNarrowerBesideTheGameAndDoesNotKeepThatWidthAsThePlayers) {
         << "the narrower width kept as the player's";
 }
 
+// Where the game put the help is chosen afresh at each opening, for the game's place and size
+// then; where the player put it is kept.
+TEST(Aide, PlacesItselfAfreshEachTimeUnlessThePlayerMovedIt) {
+    QWidget jeu;
+    const QRect ecran = jeu.screen()->availableGeometry();
+    jeu.setGeometry(ecran.left(), ecran.top(), 200, 200);
+    jeu.show();
+    Aide aide;
+    aide.setFenetreJeu(&jeu);
+    aide.ouvre(1);
+    aide.fenetre()->hide();
+
+    // The game grows (a larger window size): its old place beside it would now cover it.
+    jeu.setGeometry(ecran.left(), ecran.top(), 400, 200);
+    aide.ouvre(1);
+    EXPECT_FALSE(aide.fenetre()->frameGeometry().intersects(jeu.frameGeometry()));
+
+    // Where its own width fits on the screen, as a remembered place must.
+    const QPoint ici(ecran.left() + 100, aide.fenetre()->pos().y());
+    aide.fenetre()->move(ici);
+    aide.fenetre()->hide();
+    aide.ouvre(1);
+    EXPECT_EQ(aide.fenetre()->pos(), ici) << "the player's place, over the game as they chose";
+}
+
 // Where the help window goes beside a game window of 640 x 480 (frames), on a screen whose
 // available part is 1920 x 1170 from (0, 30).
 TEST(PlacementAide, GoesRightOfTheGameIfThereIsRoomElseLeftElseWhereItCoversTheLeast) {

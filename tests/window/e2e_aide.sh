@@ -131,8 +131,8 @@ while read -r nom x y attendu; do
         gauche)
             [ $((A_X + A_L)) -eq "$J_X" ] || { echo "FAIL ($nom): not left of the game"; exit 1; } ;;
         bord)
-            # No room on either side: against the edge on the side with more room, which
-            # covers less of the game.
+            # No room on either side for its own width: narrower, against the edge on the
+            # side with more room, which covers less of the game.
             local_bord=$((J_X + J_L / 2 < largeur_ecran / 2 ? largeur_ecran - A_L : 0))
             [ "$A_X" -eq "$local_bord" ] || { echo "FAIL ($nom): not against the edge ($A_X, expected $local_bord)"; exit 1; }
             [ "$(recouvrement)" -lt "$A_L" ] || { echo "FAIL ($nom): it covers the game"; exit 1; } ;;

@@ -139,6 +139,11 @@ ferme() {
 declare -A TAILLES
 mesure_dialogues() { # percent
     local d
+    # The help opens beside the game, narrower when the screen leaves less room there: the game
+    # at the same place in every run while they open, so their sizes compare.
+    geometrie
+    local x="$X0" y="$Y0"
+    xdotool windowmove --sync "$fenetre" 0 0
     for d in "${DIALOGUES[@]}"; do
         ouvre "${d%:*}"
         TAILLES["$1:${d%:*}"]="$(taille_de "$autre")"
@@ -149,6 +154,7 @@ mesure_dialogues() { # percent
     TAILLES["$1:menu"]="$(taille_de "$menu_id")"
     xdotool key Escape
     wait_for 10 menu_ferme || echec "the menu stays open"
+    xdotool windowmove --sync "$fenetre" "$x" "$y"
 }
 # Each dialog and the menu at `percent` as in the run started at that size (within a pixel, for
 # rounding), and grown from 100 % by at least four fifths of the factor each way.
@@ -169,6 +175,9 @@ verifie_dialogues() { # percent
         if ! { proche "$w" "$wr" && proche "$h" "$hr"; }; then
             echec "at $1 %, $d is ${w}x$h, ${wr}x$hr in a run started at that size"
         fi
+        # The help is made narrower, down to a width that reads, where the screen has no room
+        # beside the game for its own: its height says it grew.
+        [ "$d" != F1 ] || w1=0
         if ! [ $((w * 500)) -ge $((w1 * $1 * 4)) ] || ! [ $((h * 500)) -ge $((h1 * $1 * 4)) ]; then
             echec "at $1 %, $d is ${w}x$h, hardly more than ${w1}x$h1 at 100 %"
         fi
@@ -262,16 +271,19 @@ wait_for 10 grep -qx "Taille=100" "$work/TAVREL.INI" || echec "TAVREL.INI does n
 echo "ok: back at 100 %"
 
 # A window left open while the size changes: the help, open beside the game, grows with it to
-# its size in a run started at 200 %.
+# twice its size, as large as the screen at most (1920x1200, no frames without a window manager).
 ouvre F1
 aide="$autre"
+a100="$(taille_de "$aide")"
+a100_w="${a100%x*}"
+a100_h="${a100#*x}"
+attendue="$((a100_w * 2 < 1920 ? a100_w * 2 : 1920))x$((a100_h * 2 < 1200 ? a100_h * 2 : 1200))"
 xdotool windowfocus --sync "$fenetre"
 choisis_taille 2
 wait_for 10 a_la_taille 1268 918 || echec "at 200 % again, the window is ${WIDTH}x$HEIGHT"
-aide_a_200() { [ "$(taille_de "$aide")" = "${TAILLES[ref200:F1]}" ]; }
+aide_a_200() { [ "$(taille_de "$aide")" = "$attendue" ]; }
 wait_for 10 aide_a_200 ||
-    echec "the help left open is $(taille_de "$aide") at 200 %," \
-        "${TAILLES[ref200:F1]} started at 200 %"
+    echec "the help left open is $(taille_de "$aide") at 200 %, $attendue expected from $a100"
 xdotool windowfocus --sync "$aide"
 ferme Escape
 # A message box at 200 %: the hint's, first asked in this row now, as in the run started there.

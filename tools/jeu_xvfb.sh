@@ -49,23 +49,51 @@ demarre_xvfb() {
 # sanitizer's runtime preloaded into xdotool would fail it at its exit).
 lance_jeu() {
     local jeu="$1"
-    fenetre=""
     if [ -n "${jeu_preload:-}" ]; then
         LD_PRELOAD="$jeu_preload" "$jeu" >"$(dirname "$jeu")/jeu.log" 2>&1 &
     else
         "$jeu" >"$(dirname "$jeu")/jeu.log" 2>&1 &
     fi
     jeu_pid=$!
-    _fenetre_visible() {
-        fenetre="$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -1 || true)"
-        [ -n "$fenetre" ]
-    }
-    # A generous deadline: a sanitized build, started while the other slow tests load both
-    # cores, has been seen to take over ten seconds.
-    wait_for 30 _fenetre_visible || { echo "FAIL: no window"; cat "$(dirname "$jeu")/jeu.log"; return 1; }
+    attend_fenetre_jeu "$(dirname "$jeu")/jeu.log" || return 1
     eval "$(xdotool getwindowgeometry --shell "$fenetre")" # WIDTH, HEIGHT
     position_client "$fenetre"
     attend_pixel "$(trou_x 1 1)" "$(trou_y 1 1)" "#C0C0C0"
+}
+
+# Waits for the game's window ($jeu_pid's) to show and sets fenetre; fails early if the game
+# ends first. On failure it says what became of the game, for a fault seen once is rarely seen
+# twice: its exit status, or its windows and where each of its threads waits, then its log ($1).
+attend_fenetre_jeu() {
+    local journal="$1"
+    fenetre=""
+    # shellcheck disable=SC2317 # called through wait_for
+    _fenetre_visible() {
+        fenetre="$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -1 || true)"
+        [ -n "$fenetre" ] || ! kill -0 "$jeu_pid" 2>/dev/null
+    }
+    # A generous deadline: a sanitized build, started while the other slow tests load both
+    # cores, has been seen to take over ten seconds.
+    if wait_for 30 _fenetre_visible && [ -n "$fenetre" ]; then
+        return 0
+    fi
+    echo "FAIL: no window"
+    if ! kill -0 "$jeu_pid" 2>/dev/null; then
+        local statut=0
+        wait "$jeu_pid" 2>/dev/null || statut=$?
+        echo "the game ended first, with status $statut"
+    else
+        echo "the game runs; its windows:"
+        xwininfo -root -tree 2>/dev/null | grep -i tavrel || echo "(none)"
+        grep -E '^(State|Threads):' "/proc/$jeu_pid/status" 2>/dev/null || true
+        if command -v gdb >/dev/null; then
+            timeout 30 gdb -p "$jeu_pid" -batch -nx -ex 'thread apply all bt 12' 2>/dev/null |
+                grep -E '^(Thread|#)' || true
+        fi
+    fi
+    echo "its log:"
+    cat "$journal"
+    return 1
 }
 
 # Sets X0/Y0 to the top-left corner of window $1's client area on the screen. xdotool's

@@ -101,12 +101,7 @@ recouvrement() {
 demarre_jeu() {
     "$work/tavrel" >"$work/jeu.log" 2>&1 &
     jeu_pid=$!
-    fenetre=""
-    _fenetre_visible() {
-        fenetre="$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -1 || true)"
-        [ -n "$fenetre" ]
-    }
-    wait_for 30 _fenetre_visible || { echo "FAIL: no window"; cat "$work/jeu.log"; exit 1; }
+    attend_fenetre_jeu "$work/jeu.log" || exit 1
     _ligne_ouverte() {
         local info
         info="$(xwininfo -id "$fenetre" 2>/dev/null)" || return 1

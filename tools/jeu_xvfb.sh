@@ -91,6 +91,7 @@ attend_fenetre_jeu() {
                 grep -E '^(Thread|#)' || true
         fi
     fi
+    df -h "$(dirname "$journal")" | tail -n 1 # a full disk stops more than one test at a time
     echo "its log:"
     cat "$journal"
     return 1

@@ -35,8 +35,7 @@ TEST(Annonces, TellAGameOfTheRulesFromItsEventsAlone) {
     EXPECT_EQ(annonces.nombre(), 3);
     EXPECT_EQ(faites[0], QStringLiteral("Nouvelle partie, niveau facile : code de 4 couleurs."));
     const Comptage& c = b.jeu.essais().front().comptage;
-    EXPECT_EQ(faites[1],
-              nomComptes(1, std::to_string(c.bienPlaces), std::to_string(c.malPlaces)) + u'.');
+    EXPECT_EQ(faites[1], nomComptes(1, c.bienPlaces, c.malPlaces) + u'.');
     EXPECT_TRUE(faites[2].startsWith(
         QStringLiteral("Rangée 2 : 4 bien placés, 0 mal placé. Gagné en rangée 2 : 110 points. "
                        "Code : ")))

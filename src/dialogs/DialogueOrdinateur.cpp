@@ -47,6 +47,9 @@ QString titre(const char* t) {
     return QString::fromUtf8(t);
 }
 
+// The list's columns, in their order.
+enum ColonneOrdinateur : std::size_t { Numero, Pions, Bien, Mal, Apres };
+
 DialogueOrdinateur::Colonnes colonnesOrdinateur(const QFontMetrics& fm) {
     // Wide enough for the longest code, so that a change of level keeps the window's size.
     DialogueOrdinateur::Colonnes c(fm, Ecart);
@@ -83,16 +86,16 @@ public:
         p->save();
         p->setPen(encre(o));
         const QRect& r = option.rect;
-        col.ecrit(*p, r, 0, QString::number(numero));
-        dessinePions(*p, col.coinPions(r, 1), rangee, dialogue_.lettres());
+        col.ecrit(*p, r, Numero, QString::number(numero));
+        dessinePions(*p, col.coinPions(r, Pions), rangee, dialogue_.lettres());
         if (proposee) {
-            col.ecrit(*p, r, 2, QStringLiteral("?"));
-            col.ecrit(*p, r, 3, QStringLiteral("?"));
+            col.ecrit(*p, r, Bien, QStringLiteral("?"));
+            col.ecrit(*p, r, Mal, QStringLiteral("?"));
         } else {
             const Comptage& c = d.essais()[k].comptage;
-            col.ecrit(*p, r, 2, QString::number(c.bienPlaces));
-            col.ecrit(*p, r, 3, QString::number(c.malPlaces));
-            col.ecrit(*p, r, 4, nombreFrancais(d.possiblesApres(numero)));
+            col.ecrit(*p, r, Bien, QString::number(c.bienPlaces));
+            col.ecrit(*p, r, Mal, QString::number(c.malPlaces));
+            col.ecrit(*p, r, Apres, nombreFrancais(d.possiblesApres(numero)));
         }
         p->restore();
     }

@@ -12,15 +12,12 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace tavrel {
 
 namespace {
 
-constexpr int Marge = 6;  // at both ends of a line
 constexpr int Ecart = 14; // between two columns
-constexpr int Dessus = 3; // above and below the pegs
 
 const char* const TitreNumero = "Rangée";
 const char* const TitrePions = "Pions";
@@ -32,20 +29,8 @@ const char* const TitreCoherente = "Cohérente";
 const char* const TitreSolveur = "Le solveur aurait joué";
 const char* const TitreAuPire = "au pire";
 
-int largeurMax(const QFontMetrics& fm, std::initializer_list<QString> textes) {
-    int l = 0;
-    for (const QString& t : textes)
-        l = std::max(l, fm.horizontalAdvance(t));
-    return l;
-}
-
 QString titre(const char* t) {
     return QString::fromUtf8(t);
-}
-
-void texte(QPainter& p, const QRect& r, int x, int largeur, const QString& t,
-           Qt::Alignment alignement = Qt::AlignRight) {
-    p.drawText(QRect(x, r.top(), largeur, r.height()), int(alignement | Qt::AlignVCenter), t);
 }
 
 QString auPire(const Proposition& s) {
@@ -55,28 +40,21 @@ QString auPire(const Proposition& s) {
 } // namespace
 
 ColonnesAnalyse colonnesAnalyse(const QFontMetrics& fm, int longueur, bool finie) {
-    const int pions = longueur * PasPionAnalyse - (PasPionAnalyse - TaillePionAnalyse.width());
+    const int pions = largeurPions(longueur);
     const QString grand = nombreFrancais(46656); // every code of DIFFICILE
-    ColonnesAnalyse c;
-    int x = Marge;
-    const auto colonne = [&](int& bord, int largeur) {
-        bord = x;
-        x += largeur + Ecart;
-    };
-    colonne(c.numero, largeurMax(fm, {titre(TitreNumero), QStringLiteral("12")}));
-    colonne(c.pions, std::max(pions, fm.horizontalAdvance(titre(TitrePions))));
-    colonne(c.bien, largeurMax(fm, {titre(TitreBien)}));
-    colonne(c.mal, largeurMax(fm, {titre(TitreMal)}));
-    colonne(c.avant, largeurMax(fm, {titre(TitreAvant), grand}));
-    colonne(c.apres, largeurMax(fm, {titre(TitreApres), grand}));
-    colonne(c.coherente, largeurMax(fm, {titre(TitreCoherente)}));
-    c.finCoherente = x - Ecart;
+    ColonnesAnalyse c(fm, Ecart);
+    c.ajoute(largeurMax(fm, {titre(TitreNumero), QStringLiteral("12")}), Qt::AlignRight);
+    c.ajoute(std::max(pions, fm.horizontalAdvance(titre(TitrePions))), Qt::AlignLeft);
+    c.ajoute(largeurMax(fm, {titre(TitreBien)}), Qt::AlignRight);
+    c.ajoute(largeurMax(fm, {titre(TitreMal)}), Qt::AlignRight);
+    c.ajoute(largeurMax(fm, {titre(TitreAvant), grand}), Qt::AlignRight);
+    c.ajoute(largeurMax(fm, {titre(TitreApres), grand}), Qt::AlignRight);
+    c.ajoute(largeurMax(fm, {titre(TitreCoherente)}), Qt::AlignHCenter);
     if (finie) {
-        colonne(c.solveur, std::max(pions, fm.horizontalAdvance(titre(TitreSolveur))));
-        colonne(c.auPire, largeurMax(fm, {titre(TitreAuPire), grand, QStringLiteral("gagne")}));
+        c.ajoute(std::max(pions, fm.horizontalAdvance(titre(TitreSolveur))), Qt::AlignLeft);
+        c.ajoute(largeurMax(fm, {titre(TitreAuPire), grand, QStringLiteral("gagne")}),
+                 Qt::AlignRight);
     }
-    c.largeur = x - Ecart + Marge;
-    c.hauteur = std::max(TaillePionAnalyse.height(), fm.height()) + 2 * Dessus;
     return c;
 }
 
@@ -99,22 +77,12 @@ void dessineEnTeteAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& co
                           const QColor& encre) {
     p.save();
     p.setPen(encre);
-    const int x0 = r.left();
-    const auto largeur = [&](int bord, int suivant) { return suivant - Ecart - bord; };
-    texte(p, r, x0 + col.numero, largeur(col.numero, col.pions), titre(TitreNumero));
-    texte(p, r, x0 + col.pions, largeur(col.pions, col.bien), titre(TitrePions), Qt::AlignLeft);
-    texte(p, r, x0 + col.bien, largeur(col.bien, col.mal), titre(TitreBien));
-    texte(p, r, x0 + col.mal, largeur(col.mal, col.avant), titre(TitreMal));
-    texte(p, r, x0 + col.avant, largeur(col.avant, col.apres), titre(TitreAvant));
-    texte(p, r, x0 + col.apres, largeur(col.apres, col.coherente), titre(TitreApres));
-    texte(p, r, x0 + col.coherente, col.finCoherente - col.coherente, titre(TitreCoherente),
-          Qt::AlignHCenter);
-    if (finie) {
-        texte(p, r, x0 + col.solveur, largeur(col.solveur, col.auPire), titre(TitreSolveur),
-              Qt::AlignLeft);
-        texte(p, r, x0 + col.auPire, largeur(col.auPire, col.largeur - Marge + Ecart),
-              titre(TitreAuPire));
-    }
+    const char* const titres[] = {TitreNumero, TitrePions,     TitreBien,    TitreMal,   TitreAvant,
+                                  TitreApres,  TitreCoherente, TitreSolveur, TitreAuPire};
+    const std::size_t n =
+        finie ? col.colonnes() : std::min<std::size_t>(col.colonnes(), SolveurAnalyse);
+    for (std::size_t i = 0; i < n; ++i)
+        col.ecrit(p, r, i, titre(titres[i]));
     p.restore();
 }
 
@@ -123,10 +91,10 @@ void dessineCodeAnalyse(QPainter& p, const QRect& r, const ColonnesAnalyse& col,
     p.save();
     p.setPen(encre);
     // Its pegs under the rows' pegs.
-    texte(p, r, r.left() + col.numero, col.pions - Ecart / 2 - col.numero,
-          QStringLiteral("Code\u00A0:"), Qt::AlignLeft);
-    const int y = r.top() + (r.height() - TaillePionAnalyse.height()) / 2;
-    dessinePions(p, {r.left() + col.pions, y}, code, lettres);
+    ecritDans(p, r, r.left() + col.bord(NumeroAnalyse),
+              col.bord(PionsAnalyse) - col.ecart() / 2 - col.bord(NumeroAnalyse),
+              QStringLiteral("Code\u00A0:"), Qt::AlignLeft);
+    dessinePions(p, col.coinPions(r, PionsAnalyse), code, lettres);
     p.restore();
 }
 
@@ -135,25 +103,17 @@ void dessineLigneAnalysee(QPainter& p, const QRect& r, const ColonnesAnalyse& co
                           const QColor& encre) {
     p.save();
     p.setPen(encre);
-    const int x0 = r.left();
-    const auto largeur = [&](int bord, int suivant) { return suivant - Ecart - bord; };
-    const int y = r.top() + (r.height() - TaillePionAnalyse.height()) / 2;
-    texte(p, r, x0 + col.numero, largeur(col.numero, col.pions), QString::number(numero));
-    dessinePions(p, {x0 + col.pions, y}, ligne.essai.rangee, lettres);
-    texte(p, r, x0 + col.bien, largeur(col.bien, col.mal),
-          QString::number(ligne.essai.comptage.bienPlaces));
-    texte(p, r, x0 + col.mal, largeur(col.mal, col.avant),
-          QString::number(ligne.essai.comptage.malPlaces));
-    texte(p, r, x0 + col.avant, largeur(col.avant, col.apres),
-          nombreFrancais(ligne.possiblesAvant));
-    texte(p, r, x0 + col.apres, largeur(col.apres, col.coherente),
-          nombreFrancais(ligne.possiblesApres));
-    texte(p, r, x0 + col.coherente, col.finCoherente - col.coherente,
-          ligne.coherente ? QStringLiteral("oui") : QStringLiteral("non"), Qt::AlignHCenter);
-    if (finie && ligne.solveur) {
-        dessinePions(p, {x0 + col.solveur, y}, ligne.solveur->rangee, lettres);
-        texte(p, r, x0 + col.auPire, largeur(col.auPire, col.largeur - Marge + Ecart),
-              auPire(*ligne.solveur));
+    col.ecrit(p, r, NumeroAnalyse, QString::number(numero));
+    dessinePions(p, col.coinPions(r, PionsAnalyse), ligne.essai.rangee, lettres);
+    col.ecrit(p, r, BienAnalyse, QString::number(ligne.essai.comptage.bienPlaces));
+    col.ecrit(p, r, MalAnalyse, QString::number(ligne.essai.comptage.malPlaces));
+    col.ecrit(p, r, AvantAnalyse, nombreFrancais(ligne.possiblesAvant));
+    col.ecrit(p, r, ApresAnalyse, nombreFrancais(ligne.possiblesApres));
+    col.ecrit(p, r, CoherenteAnalyse,
+              ligne.coherente ? QStringLiteral("oui") : QStringLiteral("non"));
+    if (finie && ligne.solveur && col.colonnes() > AuPireAnalyse) {
+        dessinePions(p, col.coinPions(r, SolveurAnalyse), ligne.solveur->rangee, lettres);
+        col.ecrit(p, r, AuPireAnalyse, auPire(*ligne.solveur));
     }
     p.restore();
 }

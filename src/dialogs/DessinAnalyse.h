@@ -5,6 +5,7 @@
 // over. Plain functions on a QPainter.
 
 #include "AnalysePartie.h"
+#include "TableauRangees.h"
 
 #include <QColor>
 #include <QRect>
@@ -30,18 +31,19 @@ protected:
     static QColor encre(const QStyleOptionViewItem& o);
 };
 
-// A peg takes the board's hole (22 × 25), with a few pixels between two.
-inline constexpr QSize TaillePionAnalyse{22, 25};
-inline constexpr int PasPionAnalyse = 26;
-
-// The left edge of each column, the width of a whole line and its height.
-struct ColonnesAnalyse {
-    int numero = 0, pions = 0, bien = 0, mal = 0, avant = 0, apres = 0, coherente = 0, solveur = 0,
-        auPire = 0;
-    int finCoherente = 0; // its right edge
-    int largeur = 0;
-    int hauteur = 0;
+// The analysis's columns, in their order in its table; the solver's two come last.
+enum ColonneAnalyse : std::size_t {
+    NumeroAnalyse,
+    PionsAnalyse,
+    BienAnalyse,
+    MalAnalyse,
+    AvantAnalyse,
+    ApresAnalyse,
+    CoherenteAnalyse,
+    SolveurAnalyse,
+    AuPireAnalyse,
 };
+using ColonnesAnalyse = TableauRangees;
 
 // Columns wide enough for their titles and for what they hold at a code length of `longueur`;
 // the solver's two only once the game is over.

@@ -38,7 +38,7 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return {dialogue_.colonnes().largeur, dialogue_.colonnes().hauteur};
+        return {dialogue_.colonnes().largeur(), dialogue_.colonnes().hauteur()};
     }
 
 private:
@@ -84,8 +84,8 @@ DialogueAnalyse::DialogueAnalyse(const EspaceCodes& espace, std::vector<Essai> e
     // Room for every line, the code's and the twelve rows at most, without scrolling.
     const int lignes = int(essais.size()) + (finie ? 1 : 0);
     const int bord = 2 * liste_->frameWidth();
-    liste_->setMinimumSize(colonnes_.largeur + bord,
-                           std::max(1, lignes) * colonnes_.hauteur + bord);
+    liste_->setMinimumSize(colonnes_.largeur() + bord,
+                           std::max(1, lignes) * colonnes_.hauteur() + bord);
     resume_->setBuddy(liste_);
 
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);

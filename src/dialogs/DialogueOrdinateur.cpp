@@ -34,9 +34,7 @@ namespace tavrel {
 
 namespace {
 
-constexpr int Marge = 6;      // at both ends of a line
 constexpr int Ecart = 16;     // between two columns
-constexpr int Dessus = 3;     // above and below the pegs
 constexpr int LignesVues = 8; // the list shows that many lines before it scrolls
 
 const char* const TitreNumero = "Rangée";
@@ -49,51 +47,19 @@ QString titre(const char* t) {
     return QString::fromUtf8(t);
 }
 
-int largeurMax(const QFontMetrics& fm, std::initializer_list<QString> textes) {
-    int l = 0;
-    for (const QString& t : textes)
-        l = std::max(l, fm.horizontalAdvance(t));
-    return l;
-}
+// The list's columns, in their order.
+enum ColonneOrdinateur : std::size_t { Numero, Pions, Bien, Mal, Apres };
 
 DialogueOrdinateur::Colonnes colonnesOrdinateur(const QFontMetrics& fm) {
     // Wide enough for the longest code, so that a change of level keeps the window's size.
-    const int pions = LongueurMax * PasPionAnalyse - (PasPionAnalyse - TaillePionAnalyse.width());
-    DialogueOrdinateur::Colonnes c;
-    int x = Marge;
-    const auto colonne = [&](int& bord, int largeur) {
-        bord = x;
-        x += largeur + Ecart;
-    };
-    colonne(c.numero, largeurMax(fm, {titre(TitreNumero), QStringLiteral("12")}));
-    colonne(c.pions, std::max(pions, fm.horizontalAdvance(titre(TitrePions))));
-    colonne(c.bien, largeurMax(fm, {titre(TitreBien)}));
-    colonne(c.mal, largeurMax(fm, {titre(TitreMal)}));
-    colonne(c.apres, largeurMax(fm, {titre(TitreApres), nombreFrancais(46656)}));
-    c.largeur = x - Ecart + Marge;
-    c.hauteur = std::max(TaillePionAnalyse.height(), fm.height()) + 2 * Dessus;
+    DialogueOrdinateur::Colonnes c(fm, Ecart);
+    c.ajoute(largeurMax(fm, {titre(TitreNumero), QStringLiteral("12")}), Qt::AlignRight);
+    c.ajoute(std::max(largeurPions(LongueurMax), fm.horizontalAdvance(titre(TitrePions))),
+             Qt::AlignLeft);
+    c.ajoute(largeurMax(fm, {titre(TitreBien)}), Qt::AlignHCenter);
+    c.ajoute(largeurMax(fm, {titre(TitreMal)}), Qt::AlignHCenter);
+    c.ajoute(largeurMax(fm, {titre(TitreApres), nombreFrancais(46656)}), Qt::AlignRight);
     return c;
-}
-
-void texte(QPainter& p, const QRect& r, int x, int largeur, const QString& t,
-           Qt::Alignment alignement = Qt::AlignRight) {
-    p.drawText(QRect(x, r.top(), largeur, r.height()), int(alignement | Qt::AlignVCenter), t);
-}
-
-// Where each column's text goes in the line `r`, and how it is aligned.
-struct PlaceColonne {
-    int x, largeur;
-    Qt::Alignment alignement;
-};
-
-std::array<PlaceColonne, 5> places(const QRect& r, const DialogueOrdinateur::Colonnes& c) {
-    const int x0 = r.left();
-    const auto jusqua = [&](int bord, int suivant) { return suivant - Ecart - bord; };
-    return {{{x0 + c.numero, jusqua(c.numero, c.pions), Qt::AlignRight},
-             {x0 + c.pions, jusqua(c.pions, c.bien), Qt::AlignLeft},
-             {x0 + c.bien, jusqua(c.bien, c.mal), Qt::AlignHCenter},
-             {x0 + c.mal, jusqua(c.mal, c.apres), Qt::AlignHCenter},
-             {x0 + c.apres, c.largeur - Marge - c.apres, Qt::AlignRight}}};
 }
 
 constexpr int RoleRangee = Qt::UserRole;       // the row's number, from 1
@@ -116,29 +82,26 @@ public:
         if (numero < 1 || (!proposee && k >= d.essais().size()) || (proposee && !d.proposition()))
             return;
         const Combinaison& rangee = proposee ? *d.proposition() : d.essais()[k].rangee;
-        const auto col = places(option.rect, dialogue_.colonnes());
+        const auto& col = dialogue_.colonnes();
         p->save();
         p->setPen(encre(o));
         const QRect& r = option.rect;
-        texte(*p, r, col[0].x, col[0].largeur, QString::number(numero), col[0].alignement);
-        const int y = r.top() + (r.height() - TaillePionAnalyse.height()) / 2;
-        dessinePions(*p, {col[1].x, y}, rangee, dialogue_.lettres());
+        col.ecrit(*p, r, Numero, QString::number(numero));
+        dessinePions(*p, col.coinPions(r, Pions), rangee, dialogue_.lettres());
         if (proposee) {
-            texte(*p, r, col[2].x, col[2].largeur, QStringLiteral("?"), col[2].alignement);
-            texte(*p, r, col[3].x, col[3].largeur, QStringLiteral("?"), col[3].alignement);
+            col.ecrit(*p, r, Bien, QStringLiteral("?"));
+            col.ecrit(*p, r, Mal, QStringLiteral("?"));
         } else {
             const Comptage& c = d.essais()[k].comptage;
-            texte(*p, r, col[2].x, col[2].largeur, QString::number(c.bienPlaces),
-                  col[2].alignement);
-            texte(*p, r, col[3].x, col[3].largeur, QString::number(c.malPlaces), col[3].alignement);
-            texte(*p, r, col[4].x, col[4].largeur, nombreFrancais(d.possiblesApres(numero)),
-                  col[4].alignement);
+            col.ecrit(*p, r, Bien, QString::number(c.bienPlaces));
+            col.ecrit(*p, r, Mal, QString::number(c.malPlaces));
+            col.ecrit(*p, r, Apres, nombreFrancais(d.possiblesApres(numero)));
         }
         p->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return {dialogue_.colonnes().largeur, dialogue_.colonnes().hauteur};
+        return {dialogue_.colonnes().largeur(), dialogue_.colonnes().hauteur()};
     }
 
 private:
@@ -157,10 +120,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(palette().color(QPalette::WindowText));
-        const auto col = places(rect().adjusted(decalage_, 0, 0, 0), dialogue_.colonnes());
+        const auto& col = dialogue_.colonnes();
         const char* const titres[] = {TitreNumero, TitrePions, TitreBien, TitreMal, TitreApres};
-        for (std::size_t i = 0; i < col.size(); ++i)
-            texte(p, rect(), col[i].x, col[i].largeur, titre(titres[i]), col[i].alignement);
+        for (std::size_t i = 0; i < col.colonnes(); ++i)
+            col.ecrit(p, rect().adjusted(decalage_, 0, 0, 0), i, titre(titres[i]));
     }
 
 private:
@@ -272,7 +235,7 @@ DialogueOrdinateur::DialogueOrdinateur(bool lettres, QWidget* parent)
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int bord = 2 * liste_->frameWidth();
-    liste_->setMinimumSize(colonnes_.largeur + bord, LignesVues * colonnes_.hauteur + bord);
+    liste_->setMinimumSize(colonnes_.largeur() + bord, LignesVues * colonnes_.hauteur() + bord);
 
     // The answer to the row that waits. Its label is as wide as its widest text, so that
     // nothing after it moves from row 9 to row 10 or once the code is found.
@@ -353,12 +316,12 @@ DialogueOrdinateur::DialogueOrdinateur(bool lettres, QWidget* parent)
     colonne->addWidget(correction);
     colonne->addLayout(bas);
     colonne->setSizeConstraint(QLayout::SetFixedSize);
-    consigne->setMaximumWidth(colonnes_.largeur + bord);
+    consigne->setMaximumWidth(colonnes_.largeur() + bord);
 
     // Each message line keeps the room of its longest message, at the list's width: nothing
     // moves when one comes or goes, and nothing is drawn over anything else. The dialog's size
     // is then that of its contents, whatever they say.
-    const int largeur = colonnes_.largeur + bord;
+    const int largeur = colonnes_.largeur() + bord;
     const QFontMetrics fm = etat_->fontMetrics();
     const Combinaison longue{LongueurMax, {4, 4, 4, 4, 4, 4}}; // "bleu marine", the longest name
     for (QLabel* l : {etat_, refus_}) {

@@ -6,6 +6,7 @@
 // Each change is said to a screen reader. Nothing here touches the records or the statistics.
 
 #include "Decodeur.h"
+#include "TableauRangees.h"
 
 #include <QDialog>
 
@@ -31,10 +32,9 @@ public:
     bool lettres() const { return lettres_; }
     Annonceur& annonceur() const { return *annonceur_; }
 
-    // The columns of the list's lines: their left edges, a line's width and height.
-    struct Colonnes {
-        int numero = 0, pions = 0, bien = 0, mal = 0, apres = 0, largeur = 0, hauteur = 0;
-    };
+    // The columns of the list's lines: the row's number, its pegs, its two counts and the codes
+    // left after it.
+    using Colonnes = TableauRangees;
     const Colonnes& colonnes() const { return colonnes_; }
 
     QListWidget* liste() const { return liste_; }

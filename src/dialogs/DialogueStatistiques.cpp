@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -100,7 +99,6 @@ void DialogueStatistiques::montreNiveau(std::size_t niveau) {
 void DialogueStatistiques::actualise() {
     const auto niveau = static_cast<std::size_t>(std::max(0, niveaux_->currentIndex()));
     const StatsNiveau s = carnet_.totaux()[niveau];
-    const QLocale francais(QLocale::French, QLocale::France);
     const auto nombre = [](std::uint64_t n) { return nombreFrancais(std::size_t(n)); };
     const auto taux = TauxVictoire(s);
     const auto moyenne = LigneMoyenne(s);
@@ -109,9 +107,9 @@ void DialogueStatistiques::actualise() {
         nombre(Gagnees(s)),
         nombre(s.perdues),
         nombre(s.abandonnees),
-        taux ? francais.toString(*taux * 100, 'f', 1) + QStringLiteral("\u00A0%")
+        taux ? texteQt(decimalEcrit(*taux * 100, 1)) + QStringLiteral("\u00A0%")
              : QStringLiteral("—"),
-        moyenne ? francais.toString(*moyenne, 'f', 2) : QStringLiteral("—"),
+        moyenne ? texteQt(decimalEcrit(*moyenne, 2)) : QStringLiteral("—"),
         nombre(s.serieCourante),
         nombre(s.meilleureSerie),
     };

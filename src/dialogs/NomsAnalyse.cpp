@@ -1,18 +1,8 @@
 #include "NomsAnalyse.h"
 
-#include "Couleurs.h"
-#include "NomsAccessibles.h"
-
-#include <QStringList>
-
 namespace tavrel {
 
 namespace {
-
-// French: 0 and 1 take the singular.
-QString accorde(std::size_t n, const char* singulier, const char* pluriel) {
-    return nombreFrancais(n) + u' ' + QString::fromUtf8(n >= 2 ? pluriel : singulier);
-}
 
 QString nomSolveur(const LigneAnalysee& ligne) {
     if (!ligne.solveur)
@@ -27,10 +17,7 @@ QString nomSolveur(const LigneAnalysee& ligne) {
 } // namespace
 
 QString nomPions(const Combinaison& c) {
-    QStringList noms;
-    for (int k = 0; k < c.longueur; ++k)
-        noms << nomCouleur(Palette.at(c.pions[std::size_t(k)]));
-    return noms.join(QStringLiteral(", "));
+    return texteQt(pionsEcrits(c));
 }
 
 QString nomCodeAnalyse(const Combinaison& code) {
@@ -40,11 +27,10 @@ QString nomCodeAnalyse(const Combinaison& code) {
 QString nomLigneAnalysee(int numero, const LigneAnalysee& ligne, bool finie) {
     const Comptage& c = ligne.essai.comptage;
     QString nom =
-        QStringLiteral("Rangée %1 : %2 ; %3, %4 ; %5 avant, %6 après ; %7")
+        QStringLiteral("Rangée %1 : %2 ; %3 ; %4 avant, %5 après ; %6")
             .arg(QString::number(numero), nomPions(ligne.essai.rangee),
-                 accorde(std::size_t(c.bienPlaces), "bien placé", "bien placés"),
-                 accorde(std::size_t(c.malPlaces), "mal placé", "mal placés"),
-                 accorde(ligne.possiblesAvant, "code possible", "codes possibles"),
+                 texteQt(comptesEcrits(c.bienPlaces, c.malPlaces, ", ")),
+                 texteQt(codesPossiblesEcrits(ligne.possiblesAvant)),
                  nombreFrancais(ligne.possiblesApres),
                  ligne.coherente ? QStringLiteral("cohérente") : QStringLiteral("incohérente"));
     if (finie)
@@ -56,15 +42,15 @@ QString resumeAnalyse(const AnalyseDePartie& analyse) {
     if (!analyse.finie) {
         if (analyse.lignes.empty())
             return QStringLiteral("Partie en cours, aucune rangée jouée\u00A0: %1.")
-                .arg(accorde(analyse.possiblesRestants, "code possible", "codes possibles"));
+                .arg(texteQt(codesPossiblesEcrits(analyse.possiblesRestants)));
         return QStringLiteral("Partie en cours\u00A0: il reste %1.")
-            .arg(accorde(analyse.possiblesRestants, "code possible", "codes possibles"));
+            .arg(texteQt(codesPossiblesEcrits(analyse.possiblesRestants)));
     }
     const bool gagnee = analyse.code && !analyse.lignes.empty() &&
                         analyse.lignes.back().essai.rangee == *analyse.code;
-    const auto n = analyse.lignes.size();
-    return gagnee ? QStringLiteral("Partie gagnée en %1.").arg(accorde(n, "rangée", "rangées"))
-                  : QStringLiteral("Partie perdue après %1.").arg(accorde(n, "rangée", "rangées"));
+    const QString rangees = texteQt(rangeesEcrites(int(analyse.lignes.size())));
+    return gagnee ? QStringLiteral("Partie gagnée en %1.").arg(rangees)
+                  : QStringLiteral("Partie perdue après %1.").arg(rangees);
 }
 
 } // namespace tavrel

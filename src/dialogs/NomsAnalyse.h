@@ -3,16 +3,11 @@
 // show, in French.
 
 #include "AnalysePartie.h"
-#include "NombreEcrit.h"
+#include "TexteQt.h"
 
 #include <QString>
 
 namespace tavrel {
-
-// A number as every text of the game writes it (nombreEcrit: "7 776"), for Qt's texts.
-inline QString nombreFrancais(std::size_t n) {
-    return QString::fromStdString(nombreEcrit(n));
-}
 
 // "rouge, vert, bleu marine, noir".
 QString nomPions(const Combinaison& c);

@@ -7,24 +7,18 @@ namespace tavrel {
 
 namespace {
 
-// French: 0 and 1 take the singular.
-QString accorde(std::size_t n, const char* singulier, const char* pluriel) {
-    return nombreFrancais(n) + u' ' + QString::fromUtf8(n >= 2 ? pluriel : singulier);
-}
-
 QString reste(std::size_t n) {
-    return QStringLiteral("Il reste %1.").arg(accorde(n, "code possible", "codes possibles"));
+    return QStringLiteral("Il reste %1.").arg(texteQt(codesPossiblesEcrits(n)));
 }
 
 } // namespace
 
 QString nomRangeeRepondue(int numero, const Essai& essai, std::size_t possiblesApres) {
     const Comptage& c = essai.comptage;
-    return QStringLiteral("Rangée %1 : %2 ; %3, %4 ; %5 après")
+    return QStringLiteral("Rangée %1 : %2 ; %3 ; %4 après")
         .arg(QString::number(numero), nomPions(essai.rangee),
-             accorde(std::size_t(c.bienPlaces), "bien placé", "bien placés"),
-             accorde(std::size_t(c.malPlaces), "mal placé", "mal placés"),
-             accorde(possiblesApres, "code possible", "codes possibles"));
+             texteQt(comptesEcrits(c.bienPlaces, c.malPlaces, ", ")),
+             texteQt(codesPossiblesEcrits(possiblesApres)));
 }
 
 QString nomRangeeProposee(int numero, const Combinaison& rangee) {
@@ -62,7 +56,7 @@ QString texteCodeIllisible(int longueur) {
 
 QString texteTrouve(int rangees, const Combinaison& code) {
     return QStringLiteral("Trouvé en %1. Votre code : %2.")
-        .arg(accorde(std::size_t(rangees), "rangée", "rangées"), nomPions(code));
+        .arg(texteQt(rangeesEcrites(rangees)), nomPions(code));
 }
 
 QString annonceRangeeProposee(const Decodeur& d) {

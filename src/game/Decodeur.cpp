@@ -1,6 +1,7 @@
 #include "Decodeur.h"
 
 #include "CodesPossibles.h"
+#include "Mots.h"
 #include "Solveur.h"
 
 #include <algorithm>
@@ -10,8 +11,7 @@ namespace tavrel {
 namespace {
 
 std::string comptes(Comptage c) {
-    return Accorde(c.bienPlaces, "bien placé", "bien placés") + " et " +
-           Accorde(c.malPlaces, "mal placé", "mal placés");
+    return comptesEcrits(c.bienPlaces, c.malPlaces, " et ");
 }
 
 bool uneSeuleCouleur(const Combinaison& r) {
@@ -21,10 +21,6 @@ bool uneSeuleCouleur(const Combinaison& r) {
 
 } // namespace
 
-std::string Accorde(int n, std::string_view singulier, std::string_view pluriel) {
-    return std::to_string(n) + ' ' + std::string(n >= 2 ? pluriel : singulier);
-}
-
 std::string RefusReponse(const EspaceCodes& espace, const Combinaison& rangee, Comptage c) {
     const int n = espace.longueur();
     const int b = c.bienPlaces;
@@ -32,12 +28,13 @@ std::string RefusReponse(const EspaceCodes& espace, const Combinaison& rangee, C
     if (b < 0 || m < 0)
         return "Impossible : un nombre de pions ne peut pas être négatif.";
     if (b > n)
-        return "Impossible : la rangée n'a que " + std::to_string(n) + " pions.";
+        return "Impossible : la rangée n'a que " + nombreEcrit(std::size_t(n)) + " pions.";
     if (b + m > n)
-        return "Impossible : " + comptes(c) + " font " + std::to_string(b + m) +
-               " pions, la rangée n'en a que " + std::to_string(n) + '.';
+        return "Impossible : " + comptes(c) + " font " + nombreEcrit(std::size_t(b + m)) +
+               " pions, la rangée n'en a que " + nombreEcrit(std::size_t(n)) + '.';
     if (b == n - 1 && m == 1)
-        return "Impossible : " + Accorde(b, "bien placé laisse", "bien placés laissent") +
+        return "Impossible : " +
+               compteEcrit(std::size_t(b), "bien placé laisse", "bien placés laissent") +
                " une seule place, qui ne peut être mal placée.";
     const auto indice = espace.indice(rangee);
     if (!indice)
@@ -53,8 +50,8 @@ std::string RefusReponse(const EspaceCodes& espace, const Combinaison& rangee, C
 }
 
 std::string TexteReponseFausse(const ReponseFausse& f) {
-    return "Rangée " + std::to_string(f.rangee) + " : vous avez répondu " + comptes(f.donnee) +
-           ", votre code donne " + comptes(f.attendue) + '.';
+    return "Rangée " + nombreEcrit(std::size_t(f.rangee)) + " : vous avez répondu " +
+           comptes(f.donnee) + ", votre code donne " + comptes(f.attendue) + '.';
 }
 
 Decodeur::Decodeur(std::string_view niveau) : niveau_(niveau), espace_(&EspaceDuNiveau(niveau)) {

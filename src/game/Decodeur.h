@@ -88,7 +88,4 @@ std::string RefusReponse(const EspaceCodes& espace, const Combinaison& rangee, C
 // 0 mal placé."
 std::string TexteReponseFausse(const ReponseFausse& f);
 
-// "3 bien placés", "1 mal placé", "0 bien placé": French takes the singular below 2.
-std::string Accorde(int n, std::string_view singulier, std::string_view pluriel);
-
 } // namespace tavrel

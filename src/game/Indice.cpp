@@ -4,8 +4,8 @@
 #include "EspaceCodes.h"
 #include "Jeu.h"
 #include "LecturePlateau.h"
+#include "Mots.h"
 #include "Niveaux.h"
-#include "NombreEcrit.h"
 
 #include <algorithm>
 
@@ -13,9 +13,8 @@ namespace tavrel {
 
 std::string MessageIndice(std::size_t possibles, bool rangeeCommencee, bool rangeeCoherente,
                           bool peutEtablirRecord) {
-    // French takes the singular for one.
-    std::string texte = possibles == 1 ? "Il reste 1 code possible."
-                                       : "Il reste " + nombreEcrit(possibles) + " codes possibles.";
+    // A code is always left: the one to find.
+    std::string texte = "Il reste " + codesPossiblesEcrits(possibles) + '.';
     if (rangeeCommencee)
         texte += rangeeCoherente ? "\nVotre rang\u00e9e peut encore \u00eatre le code."
                                  : "\nVotre rang\u00e9e ne peut plus \u00eatre le code.";

@@ -211,8 +211,8 @@ void Jeu::poseGardee(const PartieGardee& p) {
             plateau_.setTrouVisible(ligne, c, c <= n);
             plateau_.setTrouActif(ligne, c, false);
         }
-        plateau_.setBienPlaces(ligne, std::to_string(essai.comptage.bienPlaces), true);
-        plateau_.setMalPlaces(ligne, std::to_string(essai.comptage.malPlaces), true);
+        plateau_.setBienPlaces(ligne, essai.comptage.bienPlaces, true);
+        plateau_.setMalPlaces(ligne, essai.comptage.malPlaces, true);
         BienPlaces = essai.comptage.bienPlaces;
         MalPlaces = essai.comptage.malPlaces;
         ++ligne;

@@ -108,17 +108,17 @@ Compteur& Plateau::compteur(std::array<Compteur, NbLignes>& tous, int ligne) {
     return tous[verifie(ligne, NbLignes, "ligne") - 1];
 }
 
-void Plateau::setBienPlaces(int ligne, const std::string& caption, bool visible) {
+void Plateau::setBienPlaces(int ligne, int nombre, bool visible) {
     Compteur& bp = compteur(bienPlaces_, ligne);
-    const bool a = change(bp.caption, caption);
+    const bool a = change(bp.nombre, nombre);
     const bool b = change(bp.visible, visible);
     if (a || b)
         signale({Genre::BienPlace, ligne});
 }
 
-void Plateau::setMalPlaces(int ligne, const std::string& caption, bool visible) {
+void Plateau::setMalPlaces(int ligne, int nombre, bool visible) {
     Compteur& mp = compteur(malPlaces_, ligne);
-    const bool a = change(mp.caption, caption);
+    const bool a = change(mp.nombre, nombre);
     const bool b = change(mp.visible, visible);
     if (a || b)
         signale({Genre::MalPlace, ligne});

@@ -25,8 +25,9 @@ struct PionCode {
     bool visible = false;
 };
 
+// A count beside a row (BP<ligne>, MP<ligne>): a number until the label writes it.
 struct Compteur {
-    std::string caption = "0";
+    int nombre = 0;
     bool visible = false;
 };
 
@@ -54,8 +55,8 @@ public:
 
     const Compteur& bienPlaces(int ligne) const; // BP<ligne>
     const Compteur& malPlaces(int ligne) const;  // MP<ligne>
-    void setBienPlaces(int ligne, const std::string& caption, bool visible);
-    void setMalPlaces(int ligne, const std::string& caption, bool visible);
+    void setBienPlaces(int ligne, int nombre, bool visible);
+    void setMalPlaces(int ligne, int nombre, bool visible);
     void setBienPlacesVisible(int ligne, bool v);
     void setMalPlacesVisible(int ligne, bool v);
 

@@ -60,8 +60,8 @@ void Jeu::Traitement() {
         return; // no row on the board: there is nothing to score
 
     TestCouleurs(r);
-    plateau_.setBienPlaces(r, std::to_string(BienPlaces), true);
-    plateau_.setMalPlaces(r, std::to_string(MalPlaces), true);
+    plateau_.setBienPlaces(r, BienPlaces, true);
+    plateau_.setMalPlaces(r, MalPlaces, true);
     const Comptage comptage{BienPlaces, MalPlaces};
     // The rows of a game are scored in turn from row 1; a row scored again (the rules run on
     // a board set by hand) takes the place of the one it replaces.

@@ -1,23 +1,13 @@
 #include "NomsAccessibles.h"
 
 #include "Initiales.h"
+#include "TexteQt.h"
 
 #include <QStringList>
-
-#include <array>
 
 namespace tavrel {
 
 namespace {
-
-const std::array<const char*, 6> NomsCouleurs{"blanc", "jaune",       "vert",
-                                              "rouge", "bleu marine", "noir"};
-
-QString compte(const std::string& n, const char* singulier, const char* pluriel) {
-    const QString nombre = QString::fromStdString(n);
-    // French: 0 and 1 take the singular.
-    return nombre + u' ' + QString::fromUtf8(nombre.toInt() >= 2 ? pluriel : singulier);
-}
 
 // The caption's prefix; what follows it is the champion's name.
 const QString PrefixeChampion = QStringLiteral("CHAMPION EN TITRE: ");
@@ -40,10 +30,7 @@ int pointsRecord(const Plateau& p) {
 } // namespace
 
 QString nomCouleur(PegColor c) {
-    for (std::size_t i = 0; i < Palette.size(); ++i)
-        if (Palette[i] == c)
-            return QString::fromUtf8(NomsCouleurs[i]);
-    return {};
+    return texteQt(couleurEcrite(c));
 }
 
 QString nomTrou(int ligne, int colonne, PegColor c) {
@@ -55,7 +42,7 @@ QString nomTrou(int ligne, int colonne, PegColor c) {
 }
 
 QString nomPionPalette(int index) {
-    QString couleur = QString::fromUtf8(NomsCouleurs.at(std::size_t(index)));
+    QString couleur = texteQt(couleurNumeroEcrite(std::size_t(index)));
     couleur[0] = couleur[0].toUpper();
     return QStringLiteral("%1, touche %2 ou %3")
         .arg(couleur)
@@ -63,24 +50,23 @@ QString nomPionPalette(int index) {
         .arg(QChar(Initiales.at(std::size_t(index))));
 }
 
-QString nomComptes(int ligne, const std::string& bienPlaces, const std::string& malPlaces) {
-    return QStringLiteral("Rangée %1 : %2, %3")
+QString nomComptes(int ligne, int bienPlaces, int malPlaces) {
+    return QStringLiteral("Rangée %1 : %2")
         .arg(ligne)
-        .arg(compte(bienPlaces, "bien placé", "bien placés"),
-             compte(malPlaces, "mal placé", "mal placés"));
+        .arg(texteQt(comptesEcrits(bienPlaces, malPlaces, ", ")));
 }
 
 QString nomPoints(int ligne, bool record) {
-    return QStringLiteral("Rangée %1 : %2 points%3")
+    return QStringLiteral("Rangée %1 : %2%3")
         .arg(ligne)
-        .arg((13 - ligne) * 10)
-        .arg(record ? QStringLiteral(", record") : QString());
+        .arg(texteQt(pointsEcrits((13 - ligne) * 10)),
+             record ? QStringLiteral(", record") : QString());
 }
 
 QString nomRecord(const Plateau& p) {
     const int points = pointsRecord(p);
     const QString champion = nomDuChampion(p);
-    QString nom = points ? QStringLiteral("Record : %1 points").arg(points)
+    QString nom = points ? QStringLiteral("Record : ") + texteQt(pointsEcrits(points))
                          : QStringLiteral("Record : aucun");
     if (!champion.isEmpty())
         nom += QStringLiteral(", ") + champion;
@@ -94,10 +80,7 @@ QString nomChampion(const Plateau& p) {
 }
 
 QString nomCode(const Combinaison& code) {
-    QStringList couleurs;
-    for (int k = 0; k < code.longueur; ++k)
-        couleurs << nomCouleur(Palette.at(code.pions[std::size_t(k)]));
-    return QStringLiteral("Code : ") + couleurs.join(QStringLiteral(", "));
+    return QStringLiteral("Code : ") + texteQt(pionsEcrits(code));
 }
 
 QString nomCode(const Plateau& p) {

@@ -20,7 +20,7 @@ QString nomTrou(int ligne, int colonne, PegColor c);
 QString nomPionPalette(int index);
 
 // "Rangée 3 : 2 bien placés, 1 mal placé".
-QString nomComptes(int ligne, const std::string& bienPlaces, const std::string& malPlaces);
+QString nomComptes(int ligne, int bienPlaces, int malPlaces);
 
 // "Code caché", or once shown "Code : rouge, vert, …".
 QString nomCode(const Plateau& p);

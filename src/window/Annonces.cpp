@@ -3,8 +3,7 @@
 #include "Couleurs.h"
 #include "NomsAccessibles.h"
 #include "NomsOrdinateur.h"
-
-#include <QStringList>
+#include "TexteQt.h"
 
 namespace tavrel {
 
@@ -15,13 +14,10 @@ QString annonceNouvellePartie(std::string_view niveau, int longueurCode) {
 }
 
 QString annonceSuggestion(int ligne, const Combinaison& rangee) {
-    QStringList couleurs;
-    for (int c = 0; c < rangee.longueur; ++c)
-        couleurs << nomCouleur(Palette.at(rangee.pions[std::size_t(c)]));
     return QStringLiteral("Suggestion pour la rangée %1 : %2. Un indice de plus la pose dans les "
                           "trous vides.")
         .arg(ligne)
-        .arg(couleurs.join(QStringLiteral(", ")));
+        .arg(texteQt(pionsEcrits(rangee)));
 }
 
 QString annoncePartieReprise(std::string_view niveau, int longueurCode, int ligne) {
@@ -63,8 +59,7 @@ void Annonces::ligneJugee(int ligne, const Comptage& comptage) {
 }
 
 QString Annonces::comptes() const {
-    return nomComptes(jugee_->ligne, std::to_string(jugee_->comptage.bienPlaces),
-                      std::to_string(jugee_->comptage.malPlaces));
+    return nomComptes(jugee_->ligne, jugee_->comptage.bienPlaces, jugee_->comptage.malPlaces);
 }
 
 void Annonces::ligneOuverte(int) {
@@ -79,7 +74,9 @@ void Annonces::partieGagnee(int ligne, int points, const Combinaison& code) {
         return;
     // The win's box may open right after.
     annonce(comptes() +
-                QStringLiteral(". Gagné en rangée %1 : %2 points. ").arg(ligne).arg(points) +
+                QStringLiteral(". Gagné en rangée %1 : %2. ")
+                    .arg(ligne)
+                    .arg(texteQt(pointsEcrits(points))) +
                 nomCode(code) + u'.',
             true);
     jugee_.reset();

@@ -279,13 +279,13 @@ void VuePlateau::montre(const Element& e) {
         break;
     case Genre::BienPlace: {
         const Compteur& c = p.bienPlaces(e.ligne);
-        bienPlaces_.at(ligne)->setCaption(QString::fromStdString(c.caption));
+        bienPlaces_.at(ligne)->setCaption(QString::number(c.nombre));
         bienPlaces_.at(ligne)->setVisible(c.visible);
         break;
     }
     case Genre::MalPlace: {
         const Compteur& c = p.malPlaces(e.ligne);
-        malPlaces_.at(ligne)->setCaption(QString::fromStdString(c.caption));
+        malPlaces_.at(ligne)->setCaption(QString::number(c.nombre));
         malPlaces_.at(ligne)->setVisible(c.visible);
         break;
     }
@@ -336,7 +336,7 @@ void VuePlateau::nomme(const Element& e) {
     case Genre::BienPlace:
     case Genre::MalPlace: {
         const QString nom =
-            nomComptes(e.ligne, p.bienPlaces(e.ligne).caption, p.malPlaces(e.ligne).caption);
+            nomComptes(e.ligne, p.bienPlaces(e.ligne).nombre, p.malPlaces(e.ligne).nombre);
         nommeSiChange(bienPlaces_.at(std::size_t(e.ligne - 1)), nom);
         nommeSiChange(malPlaces_.at(std::size_t(e.ligne - 1)), nom);
         break;

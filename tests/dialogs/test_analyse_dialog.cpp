@@ -123,10 +123,10 @@ TEST(DessinAnalyse, TheSolversRowIsDrawnOnlyOnceTheGameIsOver) {
     const QFont police(QStringLiteral("Liberation Sans"));
     const QFontMetrics fm(police);
     const ColonnesAnalyse col = colonnesAnalyse(fm, 4, true);
-    EXPECT_LT(colonnesAnalyse(fm, 4, false).largeur, col.largeur);
+    EXPECT_LT(colonnesAnalyse(fm, 4, false).largeur(), col.largeur());
     const LigneAnalysee l = ligne(pions({3, 2, 4, 5}), {1, 2}, 1296, 96, true,
                                   Proposition{pions({1, 1, 0, 0}), 96, 20, false});
-    const QRect r(0, 0, col.largeur, col.hauteur);
+    const QRect r(0, 0, col.largeur(), col.hauteur());
     for (bool finie : {false, true}) {
         SCOPED_TRACE(finie ? "game over" : "game on");
         QImage image = fond(r.size());
@@ -136,16 +136,18 @@ TEST(DessinAnalyse, TheSolversRowIsDrawnOnlyOnceTheGameIsOver) {
             dessineLigneAnalysee(p, r, col, 1, l, finie, false, Qt::black);
         }
         const int y =
-            (col.hauteur - TaillePionAnalyse.height()) / 2 + TaillePionAnalyse.height() / 2;
+            (col.hauteur() - TaillePionAnalyse.height()) / 2 + TaillePionAnalyse.height() / 2;
         const auto centre = [&](int bord, int k) {
             return image.pixelColor(bord + k * PasPionAnalyse + TaillePionAnalyse.width() / 2, y);
         };
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(centre(col.pions, k), fromBgr(Palette[l.essai.rangee.pions[std::size_t(k)]]));
-        const QImage solveur = image.copy(col.solveur, 0, col.largeur - col.solveur, col.hauteur);
+            EXPECT_EQ(centre(col.bord(PionsAnalyse), k),
+                      fromBgr(Palette[l.essai.rangee.pions[std::size_t(k)]]));
+        const QImage solveur = image.copy(col.bord(SolveurAnalyse), 0,
+                                          col.largeur() - col.bord(SolveurAnalyse), col.hauteur());
         if (finie) {
             for (int k = 0; k < 4; ++k)
-                EXPECT_EQ(centre(col.solveur, k),
+                EXPECT_EQ(centre(col.bord(SolveurAnalyse), k),
                           fromBgr(Palette[l.solveur->rangee.pions[std::size_t(k)]]));
         } else {
             EXPECT_EQ(solveur, fond(solveur.size())) << "something drawn in the solver's columns";
@@ -179,8 +181,8 @@ TEST(DialogueAnalyse, FillsFromTheWorkerOnceDoneAndClosesOnEscape) {
     const int y =
         r.top() + (r.height() - TaillePionAnalyse.height()) / 2 + TaillePionAnalyse.height() / 2;
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(vue.pixelColor(r.left() + boite.colonnes().pions + k * PasPionAnalyse +
-                                     TaillePionAnalyse.width() / 2,
+        EXPECT_EQ(vue.pixelColor(r.left() + boite.colonnes().bord(PionsAnalyse) +
+                                     k * PasPionAnalyse + TaillePionAnalyse.width() / 2,
                                  y),
                   fromBgr(Palette[code.pions[std::size_t(k)]]))
             << k;

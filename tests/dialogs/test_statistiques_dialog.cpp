@@ -2,10 +2,12 @@
 // chart of winning rows as drawn, and a reset only once confirmed, never by keys typed on.
 #include "DialogueStatistiques.h"
 #include "GraphiqueLignes.h"
+#include "Mots.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace tavrel {
 namespace {
@@ -236,6 +240,33 @@ TEST_F(Dialogue, TheResetsConfirmationIsAFrenchYesOrNoWhoseKeysMeanNo) {
         EXPECT_EQ(dialogue.valeur("Gagnées"), c.remiseAZero ? "0" : "3");
         EXPECT_EQ(carnet.totaux()[0] == StatsNiveau{}, c.remiseAZero);
     }
+}
+
+// The rate and the mean row were written by Qt's French locale; the game's words write them the
+// same, ties (exact halves in binary) rounded away from zero and the last nine becoming a carry.
+TEST(FiguresStatistiques, AreWrittenAsQtsFrenchLocaleWroteThem) {
+    const QLocale francais(QLocale::French, QLocale::France);
+    std::vector<double> valeurs{0.0,   -0.0,  4.125,  0.125, 2.5,       12.25,  12.75,
+                                0.005, 1.005, 99.95,  99.99, 9.995,     100.0,  4.0 / 3,
+                                7.5,   0.05,  -4.125, -0.04, 66.666666, 999.49, 1.0 / 1024};
+    const unsigned graine = 20270102;
+    std::printf("seed %u\n", graine);
+    std::mt19937 tirage(graine);
+    std::uniform_int_distribution<int> commencees(1, 5000);
+    for (int i = 0; i < 2000; ++i) {
+        // A rate of wins in percent and a mean row, as the statistics compute them.
+        const int n = commencees(tirage);
+        const int gagnees = std::uniform_int_distribution<int>(0, n)(tirage);
+        valeurs.push_back(double(gagnees) / n * 100);
+        const int total = std::uniform_int_distribution<int>(gagnees, 12 * gagnees)(tirage);
+        if (gagnees > 0)
+            valeurs.push_back(double(total) / gagnees);
+    }
+    for (const double x : valeurs)
+        for (const int decimales : {0, 1, 2, 3})
+            ASSERT_EQ(decimalEcrit(x, decimales),
+                      francais.toString(x, 'f', decimales).toStdString())
+                << x << " to " << decimales << " places, seed " << graine;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The rows scored as the board shows them, read back from its holes and count captions: what a
+// The rows scored as the board shows them, read back from its holes and counts: what a
 // player sees, to hold the rules' own record of the rows against.
 
 #include "Combinaison.h"
@@ -11,7 +11,7 @@
 namespace tavrel {
 
 // From row 1 up, each row whose counts are shown; stops at the first that does not read as a
-// scored row (a hole without a palette colour, a caption that is not a number).
+// scored row (a hole without a palette colour).
 std::vector<Essai> EssaisLus(const Plateau& plateau, std::string_view niveau);
 
 } // namespace tavrel

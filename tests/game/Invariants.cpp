@@ -106,8 +106,8 @@ Defaut lignes(const Jeu& jeu, int n, int k) {
                 return nom(Genre::Trou, r, c) + " is empty in a scored row";
         }
         const Comptage attendu = CompteCouleurs(rangee, code, jeu.Niveau);
-        if (p.bienPlaces(r).caption != std::to_string(attendu.bienPlaces) ||
-            p.malPlaces(r).caption != std::to_string(attendu.malPlaces))
+        if (p.bienPlaces(r).nombre != attendu.bienPlaces ||
+            p.malPlaces(r).nombre != attendu.malPlaces)
             return "the counters of row " + std::to_string(r) + " do not hold its score";
         const bool gagnee = attendu.bienPlaces == n;
         if (gagnee && r < k)

@@ -417,7 +417,7 @@ TEST(Indice, SuggestionsAloneWinEveryGameAtEveryLevelWithoutARecord) {
                 b.verifie("the row played");
             }
             EXPECT_TRUE(b.jeu.PartieFinie);
-            EXPECT_EQ(b.jeu.plateau().bienPlaces(ligne).caption, std::to_string(b.longueur()));
+            EXPECT_EQ(b.jeu.plateau().bienPlaces(ligne).nombre, b.longueur());
             EXPECT_EQ(b.jeu.records, AucunRecord);
             EXPECT_EQ(std::count(b.journal.begin(), b.journal.end(), "champion"), 0);
         }

@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Jeu& j) { j.plateau().setBienPlacesVisible(2, false); }},
         Alteration{"a counter with a wrong count",
                    [](Jeu& j) {
-                       const int bp = std::stoi(j.plateau().bienPlaces(1).caption);
-                       j.plateau().setBienPlaces(1, std::to_string(bp + 1), true);
+                       const int bp = j.plateau().bienPlaces(1).nombre;
+                       j.plateau().setBienPlaces(1, bp + 1, true);
                    }},
         Alteration{"a hole of another colour",
                    [](Jeu& j) { j.plateau().setCouleurTrou(3, 2, clTeal); }},

@@ -58,7 +58,7 @@ TEST_P(PartieEntiere, EndsWithTheCodeRevealedAndTheRightCuesMessageAndRecord) {
             EXPECT_FALSE(p.trou(r, c).visible && p.trou(r, c).actif) << "Shape" << r << c;
     }
     const int n = b.longueur();
-    EXPECT_EQ(p.bienPlaces(derniere).caption == std::to_string(n), cas.gagnante != 0);
+    EXPECT_EQ(p.bienPlaces(derniere).nombre == n, cas.gagnante != 0);
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(p.pionCode(k).visible, k <= n) << "Shape" << k;
         EXPECT_FALSE(p.cacheVisible(k)) << "Lab" << k;
@@ -144,8 +144,8 @@ TEST(Traitement, SaysTheRowTheWinAndTheRecordBetweenTheCuesMessageAndDialogInOrd
                           "evt record NORMAL 110 ALPHA"};
     EXPECT_EQ(b.journal, attendu);
     EXPECT_EQ(scorePendantLeDialogue, "110");
-    EXPECT_EQ(b.jeu.plateau().bienPlaces(2).caption, "5");
-    EXPECT_EQ(b.jeu.plateau().malPlaces(2).caption, "0");
+    EXPECT_EQ(b.jeu.plateau().bienPlaces(2).nombre, 5);
+    EXPECT_EQ(b.jeu.plateau().malPlaces(2).nombre, 0);
     EXPECT_TRUE(b.jeu.plateau().pionCode(5).visible) << "the code is shown with the win";
     EXPECT_FALSE(b.jeu.plateau().trou(3, 1).visible) << "no row opens after a win";
 }
@@ -403,7 +403,7 @@ TEST(NouvellePartie, InTheMiddleOfAGameWipesEveryRowCounterAndTheOldCode) {
     for (int r = 1; r <= 3; ++r)
         b.joue(r, b.rateeEn(r));
     b.jeu.Depose(4, 2, 3);
-    const std::string bp1 = b.jeu.plateau().bienPlaces(1).caption;
+    const int bp1 = b.jeu.plateau().bienPlaces(1).nombre;
     const std::uint64_t graines = b.graine;
     b.jeu.BtNouvelleClick();
     b.verifie("the new game");
@@ -418,7 +418,7 @@ TEST(NouvellePartie, InTheMiddleOfAGameWipesEveryRowCounterAndTheOldCode) {
         EXPECT_FALSE(p.bienPlaces(r).visible);
         EXPECT_FALSE(p.malPlaces(r).visible);
     }
-    EXPECT_EQ(p.bienPlaces(1).caption, bp1) << "captions stay until the row is scored again";
+    EXPECT_EQ(p.bienPlaces(1).nombre, bp1) << "counts stay until the row is scored again";
     EXPECT_TRUE(b.journal.empty());
 }
 

@@ -18,8 +18,8 @@ TEST(PlateauNeuf, ShowsNoHoleNoCodePegAndNoCounter) {
             EXPECT_FALSE(p.trou(r, c).visible) << r << c;
             EXPECT_TRUE(p.trou(r, c).actif) << r << c;
         }
-        EXPECT_EQ(p.bienPlaces(r).caption, "0");
-        EXPECT_EQ(p.malPlaces(r).caption, "0");
+        EXPECT_EQ(p.bienPlaces(r).nombre, 0);
+        EXPECT_EQ(p.malPlaces(r).nombre, 0);
         EXPECT_FALSE(p.bienPlaces(r).visible);
         EXPECT_FALSE(p.malPlaces(r).visible);
         EXPECT_EQ(p.couleurPoints((13 - r) * 10), clWhite);
@@ -50,8 +50,8 @@ TEST(PlateauBornes, EveryIndexOffTheBoardThrowsOutOfRange) {
         [&] { p.setCacheVisible(0, true); },
         [&] { (void)p.bienPlaces(0); },
         [&] { (void)p.malPlaces(13); },
-        [&] { p.setBienPlaces(13, "1", true); },
-        [&] { p.setMalPlaces(0, "1", true); },
+        [&] { p.setBienPlaces(13, 1, true); },
+        [&] { p.setMalPlaces(0, 1, true); },
         [&] { p.setBienPlacesVisible(13, true); },
         [&] { p.setMalPlacesVisible(-5, true); },
         [&] { (void)p.couleurPoints(0); },
@@ -84,9 +84,9 @@ TEST(PlateauObservateur, IsToldOfEachRealChangeWithTheElementThatChanged) {
         {[&] { p.setPionCodeVisible(3, true); }, {"Shape3"}},
         {[&] { p.setCacheVisible(5, true); }, {}},
         {[&] { p.setCacheVisible(6, true); }, {"Lab6"}},
-        {[&] { p.setBienPlaces(3, "0", false); }, {}},
-        {[&] { p.setBienPlaces(3, "2", false); }, {"BP3"}},
-        {[&] { p.setMalPlaces(12, "0", true); }, {"MP12"}},
+        {[&] { p.setBienPlaces(3, 0, false); }, {}},
+        {[&] { p.setBienPlaces(3, 2, false); }, {"BP3"}},
+        {[&] { p.setMalPlaces(12, 0, true); }, {"MP12"}},
         {[&] { p.setMalPlacesVisible(12, true); }, {}},
         {[&] { p.setBienPlacesVisible(3, true); }, {"BP3"}},
         {[&] { p.setCouleurPoints(120, clWhite); }, {}},
@@ -103,7 +103,7 @@ TEST(PlateauObservateur, IsToldOfEachRealChangeWithTheElementThatChanged) {
         EXPECT_EQ(vus, cas[i].attendu) << "change #" << i;
     }
     EXPECT_EQ(p.trou(11, 1).couleur, clRed);
-    EXPECT_EQ(p.bienPlaces(3).caption, "2");
+    EXPECT_EQ(p.bienPlaces(3).nombre, 2);
     EXPECT_TRUE(p.bienPlaces(3).visible);
     EXPECT_EQ(p.couleurPoints(120), clRed);
     EXPECT_EQ(p.couleurPoints(110), clWhite);

@@ -30,9 +30,9 @@ std::string vueDe(const Jeu& jeu) {
             o << ' ' << (t.visible ? std::to_string(t.couleur) + (t.actif ? "" : "f") : "-");
         }
         if (p.bienPlaces(r).visible)
-            o << " BP " << p.bienPlaces(r).caption;
+            o << " BP " << p.bienPlaces(r).nombre;
         if (p.malPlaces(r).visible)
-            o << " MP " << p.malPlaces(r).caption;
+            o << " MP " << p.malPlaces(r).nombre;
         o << " pts " << p.couleurPoints((13 - r) * 10) << "\n";
     }
     o << "code:";

@@ -97,8 +97,8 @@ protected:
                 o << std::hex << t.couleur << (t.visible ? 'v' : 'h') << (t.actif ? 'a' : 'g')
                   << ' ';
             }
-            o << "| " << p.bienPlaces(r).caption << (p.bienPlaces(r).visible ? 'v' : 'h') << ' '
-              << p.malPlaces(r).caption << (p.malPlaces(r).visible ? 'v' : 'h') << ' '
+            o << "| " << p.bienPlaces(r).nombre << (p.bienPlaces(r).visible ? 'v' : 'h') << ' '
+              << p.malPlaces(r).nombre << (p.malPlaces(r).visible ? 'v' : 'h') << ' '
               << p.couleurPoints((13 - r) * 10) << '\n';
         }
         for (int k = 1; k <= 6; ++k)

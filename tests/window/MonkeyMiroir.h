@@ -33,8 +33,8 @@ inline std::string photoPlateau(const Jeu& jeu) {
             o << ' ' << std::hex << t.couleur << std::dec << (t.visible ? 'v' : 'h')
               << (t.actif ? 'a' : 'd');
         }
-        o << ' ' << p.bienPlaces(r).caption << p.bienPlaces(r).visible << '/'
-          << p.malPlaces(r).caption << p.malPlaces(r).visible;
+        o << ' ' << p.bienPlaces(r).nombre << p.bienPlaces(r).visible << '/'
+          << p.malPlaces(r).nombre << p.malPlaces(r).visible;
     }
     for (int k = 1; k <= NbColonnes; ++k)
         o << " S" << std::hex << p.pionCode(k).couleur << std::dec << p.pionCode(k).visible
@@ -136,9 +136,9 @@ private:
     static std::optional<std::string> compteur(const Etiquette* e, const Compteur& c) {
         if (auto d = montre(e, c.visible))
             return d;
-        if (e->text().toStdString() != c.caption)
-            return nom(e) + " reads \"" + e->text().toStdString() + "\", the board state \"" +
-                   c.caption + "\"";
+        if (e->text() != QString::number(c.nombre))
+            return nom(e) + " reads \"" + e->text().toStdString() + "\", the board state " +
+                   std::to_string(c.nombre);
         return std::nullopt;
     }
 

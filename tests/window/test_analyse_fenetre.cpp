@@ -95,8 +95,8 @@ TEST_F(AnalyseFenetre, DuringAGameF4ShowsTheRowsAndWhatIsLeftButNeitherCodeNorSo
         EXPECT_TRUE(
             nom.startsWith(QStringLiteral("Rangée %1 : %2 ; ").arg(r).arg(couleursDeLaLigne(r))))
             << nom.toStdString();
-        const QString comptes = nomComptes(r, jeu().plateau().bienPlaces(r).caption,
-                                           jeu().plateau().malPlaces(r).caption);
+        const QString comptes = nomComptes(r, jeu().plateau().bienPlaces(r).nombre,
+                                           jeu().plateau().malPlaces(r).nombre);
         EXPECT_TRUE(nom.contains(comptes.section(QStringLiteral(" : "), 1)))
             << nom.toStdString() << " lacks " << comptes.toStdString();
     }

@@ -88,7 +88,7 @@ TEST_F(IndiceFenetre, ThreePressesShowThenPlayTheSolversRowAndAGameWonSoCountsWi
     }
     const int gagnante = r - 1;
     ASSERT_TRUE(jeu().PartieFinie);
-    ASSERT_EQ(jeu().plateau().bienPlaces(gagnante).caption, "5") << "the solver lost a game";
+    ASSERT_EQ(jeu().plateau().bienPlaces(gagnante).nombre, 5) << "the solver lost a game";
 
     // Won as any game, but no champion dialog and the records as they were.
     EXPECT_EQ(std::count(effets.journal.begin(), effets.journal.end(), "champion"), 0);

@@ -50,12 +50,12 @@ TEST_F(NomsAccessiblesTest, holesCountsAndCodeFollowTheGame) {
     // A losing row: every colour of the code one place along, so all are misplaced or absent.
     tapeCouleurs(perdante());
     const auto& p = jeu().plateau();
-    const auto accord = [](const std::string& n, const char* un, const char* plusieurs) {
-        return QString::fromStdString(n) + " " + (std::stoi(n) >= 2 ? plusieurs : un);
+    const auto accord = [](int n, const char* un, const char* plusieurs) {
+        return QString::number(n) + " " + (n >= 2 ? plusieurs : un);
     };
     EXPECT_EQ(nom("BP1"), QStringLiteral("Rangée 1 : ") +
-                              accord(p.bienPlaces(1).caption, "bien placé", "bien placés") + ", " +
-                              accord(p.malPlaces(1).caption, "mal placé", "mal placés"));
+                              accord(p.bienPlaces(1).nombre, "bien placé", "bien placés") + ", " +
+                              accord(p.malPlaces(1).nombre, "mal placé", "mal placés"));
     EXPECT_EQ(nom("MP1"), nom("BP1"));
     EXPECT_EQ(nom("Shape25"), QStringLiteral("Rangée 2, trou 5 : vide"));
 

@@ -1,0 +1,104 @@
+#include "Mots.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace tavrel {
+
+namespace {
+
+const std::array<std::string_view, 6> NomsCouleurs{"blanc", "jaune",       "vert",
+                                                   "rouge", "bleu marine", "noir"};
+
+} // namespace
+
+std::string nombreEcrit(std::size_t n) {
+    const std::string chiffres = std::to_string(n);
+    std::string texte;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0)
+            texte += SeparateurMilliers;
+        texte += chiffres[i];
+    }
+    return texte;
+}
+
+std::string decimalEcrit(double x, int decimales) {
+    // Every digit of `x`'s exact binary value (no double has more than 1 074 after the point),
+    // then rounded at `decimales` half away from zero, as the statistics always wrote them.
+    if (!std::isfinite(x))
+        return std::isnan(x) ? "nan" : x < 0 ? "-inf" : "inf";
+    const bool negatif = x < 0; // -0.04 is "-0" at no decimal, -0.0 is "0"
+    std::string exact(1500, '\0');
+    const int n = std::snprintf(exact.data(), exact.size(), "%.1100f", std::fabs(x));
+    exact.resize(std::size_t(std::max(n, 0)));
+    const std::size_t point = exact.find('.');
+    std::string chiffres = exact.substr(0, point) + exact.substr(point + 1, std::size_t(decimales));
+    if (exact[point + 1 + std::size_t(decimales)] >= '5') {
+        std::size_t i = chiffres.size();
+        while (i > 0 && chiffres[i - 1] == '9')
+            chiffres[--i] = '0';
+        if (i == 0)
+            chiffres.insert(chiffres.begin(), '1');
+        else
+            ++chiffres[i - 1];
+    }
+    const std::size_t entiers = chiffres.size() - std::size_t(decimales);
+    std::string texte = chiffres.substr(0, entiers);
+    if (decimales > 0)
+        texte += ',' + chiffres.substr(entiers);
+    return negatif ? '-' + texte : texte;
+}
+
+std::string compteEcrit(std::size_t n, std::string_view singulier, std::string_view pluriel) {
+    return nombreEcrit(n) + ' ' + std::string(n >= 2 ? pluriel : singulier);
+}
+
+std::string bienPlacesEcrits(int n) {
+    return compteEcrit(std::size_t(n), "bien placé", "bien placés");
+}
+
+std::string malPlacesEcrits(int n) {
+    return compteEcrit(std::size_t(n), "mal placé", "mal placés");
+}
+
+std::string codesPossiblesEcrits(std::size_t n) {
+    return compteEcrit(n, "code possible", "codes possibles");
+}
+
+std::string rangeesEcrites(int n) {
+    return compteEcrit(std::size_t(n), "rangée", "rangées");
+}
+
+std::string pointsEcrits(int n) {
+    return compteEcrit(std::size_t(n), "point", "points");
+}
+
+std::string comptesEcrits(int bienPlaces, int malPlaces, std::string_view lien) {
+    return bienPlacesEcrits(bienPlaces) + std::string(lien) + malPlacesEcrits(malPlaces);
+}
+
+std::string_view couleurNumeroEcrite(std::size_t index) {
+    return NomsCouleurs.at(index);
+}
+
+std::string_view couleurEcrite(PegColor c) {
+    for (std::size_t i = 0; i < Palette.size(); ++i)
+        if (Palette[i] == c)
+            return NomsCouleurs[i];
+    return {};
+}
+
+std::string pionsEcrits(const Combinaison& c) {
+    std::string texte;
+    for (int k = 0; k < c.longueur; ++k) {
+        if (k > 0)
+            texte += ", ";
+        texte += couleurNumeroEcrite(c.pions[std::size_t(k)]);
+    }
+    return texte;
+}
+
+} // namespace tavrel

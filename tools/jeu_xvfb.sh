@@ -44,16 +44,10 @@ demarre_xvfb() {
     export XDG_RUNTIME_DIR="$1"
 }
 
-# Starts the game and waits for its window, then for the game to show its open first row. With
-# $jeu_preload set, the game alone runs with it as LD_PRELOAD: not the tools that watch it (a
-# sanitizer's runtime preloaded into xdotool would fail it at its exit).
+# Starts the game and waits for its window, then for the game to show its open first row.
 lance_jeu() {
     local jeu="$1"
-    if [ -n "${jeu_preload:-}" ]; then
-        LD_PRELOAD="$jeu_preload" "$jeu" >"$(dirname "$jeu")/jeu.log" 2>&1 &
-    else
-        "$jeu" >"$(dirname "$jeu")/jeu.log" 2>&1 &
-    fi
+    "$jeu" >"$(dirname "$jeu")/jeu.log" 2>&1 &
     jeu_pid=$!
     attend_fenetre_jeu "$(dirname "$jeu")/jeu.log" || return 1
     eval "$(xdotool getwindowgeometry --shell "$fenetre")" # WIDTH, HEIGHT

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/menu.png and docs/tavrel-200.png from the built game under an Xvfb of its own
 # (1920x1200), unattended, in well under a minute: a record at NORMAL, three rows typed with the
-# codes of tests/window/graine_fixe.c; then the window's menu opened by Shift+F10 with
-# "Taille de la fenêtre" and its sizes shown (docs/menu.png: the window and the menu); then 200 %
+# codes of one game number (numero_fixe in tests/window/photos_jeu.sh); then the window's menu
+# opened by Shift+F10 with "Taille de la fenêtre" and its sizes shown (docs/menu.png: the window and the menu); then 200 %
 # chosen from it by keys (docs/tavrel-200.png: the window).
 # Usage: tools/make_taille_screenshots.sh [<tavrel executable>]
 set -euo pipefail
@@ -14,11 +14,11 @@ jeu="${1:-$racine/build/bin/tavrel}"
 . "$racine/tests/window/photos_jeu.sh"
 # shellcheck source=../tests/window/menu_jeu.sh
 . "$racine/tests/window/menu_jeu.sh"
-outils_requis Xvfb xdotool xwininfo import convert identify cc nm
+outils_requis Xvfb xdotool xwininfo import convert identify
 dossier_de_travail
 cp "$jeu" "$work/tavrel"
 printf '[NORMAL]\nScore=70\nChampion=ALICE\n' >"$work/TAVREL.INI"
-graine_fixe "$work/tavrel"
+numero_fixe
 session_bus_start
 demarre_xvfb "$work" 1920x1200x24
 lance_jeu_fixe "$work/tavrel"

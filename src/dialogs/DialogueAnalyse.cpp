@@ -69,7 +69,8 @@ private:
 } // namespace
 
 DialogueAnalyse::DialogueAnalyse(const EspaceCodes& espace, std::vector<Essai> essais,
-                                 const Combinaison& code, bool finie, bool lettres, QWidget* parent)
+                                 const Combinaison& code, bool finie, bool lettres, QWidget* parent,
+                                 std::optional<std::uint64_t> numero)
     : QDialog(parent), finie_(finie), lettres_(lettres),
       resume_(new QLabel(QStringLiteral("Analyse en cours…"), this)),
       liste_(new QListWidget(this)) {
@@ -105,8 +106,8 @@ DialogueAnalyse::DialogueAnalyse(const EspaceCodes& espace, std::vector<Essai> e
     });
     // The worker holds its own copies: the window may close before it is done. The spaces of
     // the levels live as long as the program.
-    calcul_.setFuture(QtConcurrent::run([&espace, essais = std::move(essais), code, finie] {
-        return AnalysePartie(espace, essais, code, finie);
+    calcul_.setFuture(QtConcurrent::run([&espace, essais = std::move(essais), code, finie, numero] {
+        return AnalysePartie(espace, essais, code, finie, numero);
     }));
 }
 

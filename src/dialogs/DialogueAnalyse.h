@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QFutureWatcher>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -21,8 +23,10 @@ class DialogueAnalyse : public QDialog {
 public:
     // The rows `essais` of a game played in `espace` with the code `code`; only a game that is
     // `finie` shows its code and the solver's rows. `lettres`: the colours' initials on the pegs.
+    // `numero`: the game's number, which the analysis holds (the window shows none of it).
     DialogueAnalyse(const EspaceCodes& espace, std::vector<Essai> essais, const Combinaison& code,
-                    bool finie, bool lettres, QWidget* parent = nullptr);
+                    bool finie, bool lettres, QWidget* parent = nullptr,
+                    std::optional<std::uint64_t> numero = std::nullopt);
     ~DialogueAnalyse() override;
 
     bool prete() const { return prete_; }

@@ -5,9 +5,11 @@
 namespace tavrel {
 
 AnalyseDePartie AnalysePartie(const EspaceCodes& espace, std::span<const Essai> essais,
-                              const Combinaison& code, bool finie) {
+                              const Combinaison& code, bool finie,
+                              std::optional<std::uint64_t> numero) {
     AnalyseDePartie analyse;
     analyse.finie = finie;
+    analyse.numero = numero;
     if (finie)
         analyse.code = code;
     const std::vector<SuiviLigne> suivi = SuiviDesLignes(espace, essais);

@@ -9,6 +9,7 @@
 #include "Solveur.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,14 +28,17 @@ struct LigneAnalysee {
 
 struct AnalyseDePartie {
     bool finie = false;
-    std::optional<Combinaison> code; // once the game is over
+    std::optional<std::uint64_t> numero; // the game's number, when it has one
+    std::optional<Combinaison> code;     // once the game is over
     std::vector<LigneAnalysee> lignes;
     std::size_t possiblesRestants = 0; // after the last row (all the codes before the first)
 };
 
 // The analysis of the rows `essais` of a game whose code is `code`; `finie` when the game is
-// over, which alone lets the code and the solver's rows into the result.
+// over, which alone lets the code and the solver's rows into the result. `numero`: the game's
+// number, held as it is.
 AnalyseDePartie AnalysePartie(const EspaceCodes& espace, std::span<const Essai> essais,
-                              const Combinaison& code, bool finie);
+                              const Combinaison& code, bool finie,
+                              std::optional<std::uint64_t> numero = std::nullopt);
 
 } // namespace tavrel

@@ -2,43 +2,15 @@
 
 #include "LecturePlateau.h"
 #include "Niveaux.h"
+#include "NumeroPartie.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
 namespace tavrel {
 
-namespace {
-
-// splitmix64's finaliser: spreads every input bit over the whole seed.
-std::uint64_t melange(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-} // namespace
-
-std::uint64_t Jeu::GraineParDefaut() {
-    using namespace std::chrono;
-    const auto horloge = static_cast<std::uint64_t>(
-        duration_cast<nanoseconds>(high_resolution_clock::now().time_since_epoch()).count());
-    const auto stable = static_cast<std::uint64_t>(
-        duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
-    std::uint64_t hasard = 0;
-    try {
-        std::random_device rd;
-        hasard = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
-    } catch (const std::exception&) {
-        // No entropy source: the clocks alone still differ from one game to the next.
-    }
-    return melange(horloge ^ melange(stable ^ melange(hasard)));
-}
-
-Jeu::Jeu(Effets& effets, SourceGraine graine)
-    : effets_(effets), graine_(graine ? std::move(graine) : SourceGraine(&Jeu::GraineParDefaut)) {}
+Jeu::Jeu(Effets& effets, SourceNumero numeros)
+    : effets_(effets), numeros_(numeros ? std::move(numeros) : SourceNumero(&NumeroAuHasard)) {}
 
 Plateau& Jeu::plateau() {
     return plateau_;

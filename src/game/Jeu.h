@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,11 +20,11 @@ namespace tavrel {
 
 class Jeu {
 public:
-    // Gives a fresh 64-bit seed each call; the default mixes a high-resolution clock with
-    // std::random_device.
-    using SourceGraine = std::function<std::uint64_t()>;
+    // Gives each new game its number, from which its code is drawn (NumeroPartie.h); the default
+    // draws it from the system's entropy source (NumeroAuHasard).
+    using SourceNumero = std::function<std::uint64_t()>;
 
-    explicit Jeu(Effets& effets, SourceGraine graine = {});
+    explicit Jeu(Effets& effets, SourceNumero numeros = {});
 
     Plateau& plateau();
     const Plateau& plateau() const;
@@ -39,6 +38,9 @@ public:
     const std::vector<Essai>& essais() const { return essais_; }
 
     std::string Niveau; // "FACILE", "NORMAL", "DIFFICILE", empty before the first game
+    // The number of the game on the board, its code drawn from it; none before the first game
+    // and for a game taken back from a version that kept no number.
+    std::optional<std::uint64_t> numero() const { return numero_; }
     int BienPlaces = 0;
     int MalPlaces = 0;
     bool PartieFinie = false;
@@ -132,9 +134,6 @@ public:
     // Scores the open row when it waits; false otherwise.
     bool ValideRangee();
 
-    // The default seed source: a high-resolution clock reading mixed with std::random_device.
-    static std::uint64_t GraineParDefaut();
-
 private:
     void commence();                        // a new game at the current level
     void metEnPlace();                      // a new game's board, before its code
@@ -177,8 +176,8 @@ private:
     std::vector<EvenementsPartie*> ecouteurs_;
 
     Effets& effets_;
-    SourceGraine graine_;
-    std::mt19937_64 generateur_;
+    SourceNumero numeros_;
+    std::optional<std::uint64_t> numero_;
     Plateau plateau_;
 };
 

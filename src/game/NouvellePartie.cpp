@@ -1,5 +1,6 @@
 #include "Jeu.h"
 #include "Niveaux.h"
+#include "NumeroPartie.h"
 
 #include <algorithm>
 
@@ -13,11 +14,11 @@ void Jeu::BtNouvelleClick() {
 void Jeu::commence() {
     metEnPlace();
     const int n = LongueurCode(Niveau);
-    // Every game draws from a fresh seed, so no two games follow from one another.
-    generateur_.seed(graine_());
-    std::uniform_int_distribution<int> tirage(0, static_cast<int>(Palette.size()) - 1);
+    // Every game takes a fresh number, its code following from it alone.
+    numero_ = numeros_();
+    const auto code = CouleursDe(CodeDuNumero(*numero_, FormeDuNiveau(Niveau)));
     for (int k = 1; k <= n; ++k)
-        plateau_.setCouleurPionCode(k, Palette[static_cast<std::size_t>(tirage(generateur_))]);
+        plateau_.setCouleurPionCode(k, code[static_cast<std::size_t>(k - 1)]);
     signale([&](EvenementsPartie& e) { e.nouvellePartie(Niveau, n); });
 }
 
@@ -134,6 +135,7 @@ std::optional<PartieGardee> Jeu::partieEnCours() const {
     PartieGardee p;
     p.niveau = Niveau;
     p.code = code();
+    p.numero = numero_;
     p.essais = essais_;
     const int n = LongueurCode(Niveau);
     bool pionPose = !essais_.empty();
@@ -230,6 +232,7 @@ void Jeu::poseGardee(const PartieGardee& p) {
         suggestion_ = {RepereIndice{partie_, ligne}, *p.suggestion};
     aidee_ = p.aidee;
     anneau_ = p.anneau;
+    numero_ = p.numero;
 }
 
 } // namespace tavrel

@@ -2,6 +2,7 @@
 
 #include "EspaceCodes.h"
 #include "Niveaux.h"
+#include "NumeroPartie.h"
 
 #include <algorithm>
 
@@ -35,6 +36,8 @@ bool PartieCoherente(const PartieGardee& p) {
     if (p.suggestion && (!p.aidee || !espace.indice(*p.suggestion)))
         return false;
     if (p.anneau && (*p.anneau < 1 || *p.anneau > n))
+        return false;
+    if (p.numero && CodeDuNumero(*p.numero, FormeDuNiveau(p.niveau)) != p.code)
         return false;
     return pionPose && trouVide != p.attente;
 }

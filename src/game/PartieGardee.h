@@ -8,6 +8,7 @@
 #include "Plateau.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ inline constexpr int TrouVide = -1;
 struct PartieGardee {
     std::string niveau; // "FACILE", "NORMAL" or "DIFFICILE"
     Combinaison code;
+    // The game's number, its code drawn from it; none for a game a version that kept no
+    // number left.
+    std::optional<std::uint64_t> numero;
     std::vector<Essai> essais; // the scored rows, from row 1 up
     // The open row's holes: palette numbers 0..5, TrouVide for an empty hole; positions past the
     // code's length stay empty.
@@ -43,8 +47,8 @@ struct PartieGardee {
 // of its length in palette colours, each row's counts those the code gives it, no row that
 // wins, at most eleven rows scored (the twelfth ends the game), a peg placed somewhere and a
 // hole of the open row still empty (a full row is scored at once) unless the row is said to
-// wait, full, to be scored, a suggestion only in a helped game, and the ring on a hole of the
-// row.
+// wait, full, to be scored, a suggestion only in a helped game, the ring on a hole of the
+// row, and a number, when there is one, that gives the code at the level.
 bool PartieCoherente(const PartieGardee& p);
 
 } // namespace tavrel

@@ -2,6 +2,7 @@
 
 #include "Enregistrement.h"
 #include "Niveaux.h"
+#include "NumeroPartie.h"
 #include "ProfilIni.h"
 
 #include <algorithm>
@@ -175,6 +176,9 @@ void ecritPartie(ProfilIni& profil, const PartieGardee& gardee, const char* sect
         profil.ecrit(section, "Curseur", std::to_string(*partie.anneau));
     if (enAttente != TrouVide)
         profil.ecrit(section, "Attente", std::string(1, static_cast<char>('1' + enAttente)));
+    // Outside the checksum as well, for the same reason; a game with no number writes none.
+    if (partie.numero)
+        profil.ecrit(section, "Numero", std::to_string(*partie.numero));
 }
 
 std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* section) {
@@ -241,6 +245,13 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
                                 [](int c) { return c != TrouVide; });
         if (!p.attente)
             derniere = TrouVide;
+    }
+    // The game's number: no key, as an older version writes, or one that is no number or does
+    // not give this code at this level, and the game is read without one.
+    if (const auto numero = lit("Numero")) {
+        p.numero = LitNumero(*numero);
+        if (p.numero && CodeDuNumero(*p.numero, FormeDuNiveau(p.niveau)) != p.code)
+            p.numero.reset();
     }
     if (!PartieCoherente(p))
         return std::nullopt;

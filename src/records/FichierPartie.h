@@ -18,6 +18,9 @@
 //   Attente=<peg>  (a full open row waiting to be scored: "Ouverte" leaves its last hole empty
 //                   and this is that hole's peg; outside the checksum, so a version that does not
 //                   know the key reads the game with that hole empty)
+//   Numero=<number>  (the game's number, which gives its code at its level; outside the
+//                     checksum: a file without it, or with one that does not give the code,
+//                     reads the game without a number)
 
 #include "EvenementsPartie.h"
 #include "PartieGardee.h"

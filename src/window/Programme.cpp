@@ -1,7 +1,12 @@
 #include "Programme.h"
 
+#include "NumeroPartie.h"
+
 #include <QCoreApplication>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace tavrel {
 
@@ -11,11 +16,29 @@ FichierRecords fichierRecords(const QString& chemin) {
     return chemin.isEmpty() ? FichierRecords() : FichierRecords(chemin);
 }
 
+// For tests: TAVREL_NUMERO_PARTIE=N (decimal) gives every game of the run the number N, so that
+// a script plays known codes. Unset, each game draws its own number.
+Jeu::SourceNumero numerosDuLancement() {
+    const char* fixe = std::getenv("TAVREL_NUMERO_PARTIE");
+    if (!fixe)
+        return {};
+    const auto numero = LitNumero(fixe);
+    if (!numero) {
+        qWarning("TAVREL_NUMERO_PARTIE=%s is not a game number: left aside", fixe);
+        return {};
+    }
+    // One line on the error output, for the script to tell it was taken.
+    std::fprintf(stderr, "TAVREL_NUMERO_PARTIE: every game is number %llu\n",
+                 static_cast<unsigned long long>(*numero));
+    return [n = *numero] { return n; };
+}
+
 } // namespace
 
 Programme::Programme(const QString& cheminRecords)
     : effets_(son_), fichier_(fichierRecords(cheminRecords)),
-      fenetre_({effets_, fichier_, {}, [this](bool son) { effets_.setSon(son); }}),
+      fenetre_(
+          {effets_, fichier_, numerosDuLancement(), [this](bool son) { effets_.setSon(son); }}),
       finParSignal_([this] { termineParSignal(); }) {
     installeTouchesAide(aide_);
     fenetre_.setAide(&aide_);

@@ -60,7 +60,7 @@ QIcon iconeTavrel() {
 
 TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      services_(std::move(services)), jeu_(services_.effets, services_.graine),
+      services_(std::move(services)), jeu_(services_.effets, services_.numeros),
       gardien_(services_.fichier.chemin()), options_(gardien_.charge().options) {
     setObjectName(QStringLiteral("Tavrel"));
     setWindowTitle(QStringLiteral("Tavrel"));
@@ -309,7 +309,7 @@ void TTavrel::montreAnalyse() {
     const auto code = CodeDuPlateau(jeu_.plateau(), jeu_.Niveau);
     const bool finie = jeu_.PartieFinie && code.has_value();
     DialogueAnalyse boite(espace, jeu_.essais(), code.value_or(Combinaison{}), finie,
-                          options_.lettres, this);
+                          options_.lettres, this, jeu_.numero());
     boite.setObjectName(QStringLiteral("Analyse"));
     boite.exec();
 }

@@ -32,9 +32,9 @@ class Surcouche;
 
 // What the window needs from the rest of the program; tests hand in their own.
 struct ServicesTavrel {
-    Effets& effets;           // cues, the game's messages, the champion dialog
-    FichierRecords& fichier;  // the records file
-    Jeu::SourceGraine graine; // seeds of the secret codes (empty: the clock)
+    Effets& effets;            // cues, the game's messages, the champion dialog
+    FichierRecords& fichier;   // the records file
+    Jeu::SourceNumero numeros; // each new game's number (empty: drawn at random)
     // Turns the cues on or off, as the "Son" option says: told once at start, then at each
     // change (empty: the cues are not the window's to turn off).
     std::function<void(bool)> son = {};

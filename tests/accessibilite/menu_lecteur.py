@@ -132,7 +132,7 @@ def main():
     try:
         annonces = lp.Notifications()
         menus = Menus()
-        jeu = lp.Jeu(dossier, preload=os.environ.get("TAVREL_PRELOAD_JEU"))
+        jeu = lp.Jeu(dossier)
         annonces.attend("la nouvelle partie du démarrage",
                         r"Nouvelle partie, niveau normal : code de 5 couleurs\.")
         attend("le focus sur « Nouvelle partie »", lambda: jeu.focalise() == "Nouvelle partie")

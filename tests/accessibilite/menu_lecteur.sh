@@ -34,10 +34,9 @@ atspi_demarre "$work/bus.log"
 # and the options left to their defaults.
 cp "$jeu" "$work/tavrel"
 printf '[NORMAL]\nScore=ERROR\nChampion=ERROR\n' >"$work/TAVREL.INI"
-# Every game draws the same code of its level (graine_fixe.c), preloaded into the game alone.
+# Every game draws the same code of its level: all take one number (numero_fixe).
 # shellcheck source=../window/photos_jeu.sh
 . "$ici/../window/photos_jeu.sh"
-graine_fixe "$work/tavrel" || exit 1
-export TAVREL_PRELOAD_JEU="$graine_preload"
+numero_fixe
 
 run_tied /usr/bin/python3 "$ici/menu_lecteur.py" "$work"

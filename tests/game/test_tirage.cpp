@@ -10,7 +10,7 @@ namespace {
 class Tirage : public testing::TestWithParam<std::string> {};
 
 // Chi-square over the six colours at each position, 5 degrees of freedom. 35 is passed with
-// probability 2e-6 by a fair draw; the seeds are fixed, so the outcome never varies anyway.
+// probability 2e-6 by a fair draw; the numbers are fixed, so the outcome never varies anyway.
 TEST_P(Tirage, GivesEachColourAtEachPositionAboutEquallyOften) {
     Banc b;
     b.jeu.Niveau = GetParam();
@@ -48,7 +48,7 @@ TEST(TirageFacile, CanDrawEveryOneOfTheCodes) {
     EXPECT_TRUE(codes.count(Rangee{3, 3, 3, 3, 0, 0})) << "four clRed is a legal draw";
 }
 
-TEST(Graine, IsTakenAfreshForEveryNewGame) {
+TEST(Numero, IsTakenAfreshForEveryNewGame) {
     std::vector<std::string> journal;
     FauxEffets effets(journal);
     int appels = 0;
@@ -64,19 +64,12 @@ TEST(Graine, IsTakenAfreshForEveryNewGame) {
         jeu.BtNouvelleClick();
         for (int k = 1; k <= 6; ++k)
             EXPECT_EQ(jeu.plateau().pionCode(k).couleur, premier[static_cast<std::size_t>(k - 1)])
-                << "one seed gives one code, so the generator starts again each game";
+                << "one number gives one code, so the generator starts again each game";
     }
     EXPECT_EQ(appels, 6);
 }
 
-TEST(Graine, DiffersBetweenGamesStartedAtOnce) {
-    std::set<std::uint64_t> graines;
-    for (int i = 0; i < 1000; ++i)
-        graines.insert(Jeu::GraineParDefaut());
-    EXPECT_EQ(graines.size(), 1000u);
-}
-
-TEST(Graine, ByDefaultGivesGamesTheirOwnCodes) {
+TEST(Numero, ByDefaultGivesGamesTheirOwnCodes) {
     std::vector<std::string> journal;
     FauxEffets effets(journal);
     Jeu jeu(effets);

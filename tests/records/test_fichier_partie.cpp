@@ -4,6 +4,7 @@
 #include "DossierRecords.h"
 #include "EspaceCodes.h"
 #include "FichierPartie.h"
+#include "NumeroPartie.h"
 #include "OptionsJeu.h"
 #include "ProfilIni.h"
 
@@ -179,6 +180,53 @@ TEST_F(FichierPartieTest, anAttenteKeyThatIsNoPegForTheLastHoleLeavesTheGameAsIt
     PartieGardee troue = partieNormale();
     ecrit(Autour + avecPartie(troue) + "Attente=4\n");
     EXPECT_EQ(chargePartie(), troue) << "row 3 has holes 2, 4 and 5 empty: nothing waits";
+}
+
+// A NORMAL game of number 5837 with one row scored and a peg in row 2.
+PartieGardee partieNumerotee() {
+    PartieGardee p;
+    p.niveau = "NORMAL";
+    p.numero = 5837;
+    p.code = CodeDuNumero(5837, FormeDuNiveau(p.niveau));
+    p.essais = {essai(combinaison({0, 0, 1, 1, 2}), p.code)};
+    p.ouverte = {TrouVide, 4, TrouVide, TrouVide, TrouVide, TrouVide};
+    return p;
+}
+
+TEST_F(FichierPartieTest,
+       theNumberIsReadBackAndIsOneLineAfterTheChecksumThatAnOlderVersionReadsPast) {
+    ecrit(Autour);
+    const PartieGardee p = partieNumerotee();
+    ASSERT_TRUE(PartieCoherente(p));
+    ASSERT_TRUE(FichierPartie(chemin()).sauve(p));
+    EXPECT_EQ(chargePartie(), p);
+    PartieGardee sans = p;
+    sans.numero.reset();
+    const QByteArray ancienne = avecPartie(sans);
+    EXPECT_EQ(avecPartie(p), ancienne + "Numero=5837\n");
+    ecrit(Autour + ancienne);
+    EXPECT_EQ(chargePartie(), sans) << "a section without the key reads the game, no number";
+}
+
+struct CasNumero {
+    const char* valeur;
+    std::optional<std::uint64_t> numero;
+};
+
+TEST_F(FichierPartieTest, aNumberKeyThatDoesNotGiveTheCodeLeavesTheGameGoodWithoutANumber) {
+    PartieGardee sans = partieNumerotee();
+    sans.numero.reset();
+    const CasNumero table[] = {
+        {"5837", 5837},      {"42", std::nullopt},    {"", std::nullopt},
+        {"x", std::nullopt}, {"-5837", std::nullopt}, {"5837x", std::nullopt},
+    };
+    for (const CasNumero& c : table) {
+        SCOPED_TRACE(c.valeur);
+        ecrit(Autour + avecPartie(sans) + "Numero=" + c.valeur + '\n');
+        PartieGardee attendue = sans;
+        attendue.numero = c.numero;
+        EXPECT_EQ(chargePartie(), attendue);
+    }
 }
 
 TEST_F(FichierPartieTest, theCodeIsNotWrittenAsColourNumbersOrNames) {

@@ -20,8 +20,8 @@
 # Or keep the captures of the older build once, and compare each new build with them:
 #   tests/window/compare_builds.sh --captures /tmp/base/build /tmp/captures-base
 #   tests/window/compare_builds.sh /tmp/captures-base build
-# Two plain builds (not sanitized: the seed below is preloaded) on the same machine: the fonts
-# and Qt must be the same for both. One to four minutes a build on two busy cores.
+# Two plain builds (not sanitized: an older build's seed is preloaded) on the same machine: the
+# fonts and Qt must be the same for both. One to four minutes a build on two busy cores.
 #
 # What is captured, for each build:
 #  - the game itself (bin/tavrel, a scratch copy beside a fixed TAVREL.INI) under an Xvfb of its
@@ -33,9 +33,13 @@
 #    programs on the offscreen platform (as the README's pictures are made);
 #  - what a screen reader gets through whole games, tests/accessibilite/session_lecteur.sh: the
 #    accessible tree and every notification through AT-SPI (arbre), and all Orca says (orca).
-# The game lets no test set its seed: graine_fixe.c, preloaded, answers the clock and
-# random_device calls of Jeu::GraineParDefaut with fixed values, so both builds play the same
-# codes.
+# Both builds play the same games. A build whose game reads TAVREL_NUMERO_PARTIE is given
+# NUMERO_FIXE (tests/window/photos_jeu.sh): every game of its runs takes that number. An older
+# build (commit c6a7f71 and before) has no game number; for it alone the library graine_fixe.c of
+# commit c6a7f71, taken from git's history and preloaded, answers the clock and random_device
+# calls of its Jeu::GraineParDefaut with fixed values. That seed draws 3 1 1 4, 3 1 1 4 4 and
+# 3 1 1 4 4 6 (palette keys) at the three levels, the codes of number NUMERO_FIXE, so a build with
+# numbers compares with one without as with one of its own kind.
 # Many functions here are only called through wait_for and traps.
 # shellcheck disable=SC2317
 set -euo pipefail
@@ -55,6 +59,8 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8
 
 # shellcheck source=../../scripts/lib/xvfb.sh
 . "$racine/scripts/lib/xvfb.sh" # wait_for
+# shellcheck source=photos_jeu.sh
+. "$ici/photos_jeu.sh" # NUMERO_FIXE
 
 usage() {
     sed -n '7,8p' "$moi" | sed 's/^# *//' >&2
@@ -143,7 +149,11 @@ session_images() {
 
     cp "$jeu" "$work/tavrel"
     printf '%b' "$RECORDS" >"$work/TAVREL.INI"
-    jeu_preload="$TAVREL_GRAINE_SO" lance_jeu "$work/tavrel" || exit 1
+    if [ -n "${TAVREL_NUMERO_PARTIE:-}" ]; then
+        lance_jeu_fixe "$work/tavrel" || exit 1
+    else
+        lance_jeu "$work/tavrel" || exit 1
+    fi
     principale="$fenetre" # set by lance_jeu
     loin
 
@@ -328,8 +338,8 @@ note_etape() {
 }
 statut() { awk -v e="$2" '$1 == e { print $2 }' "$1/etapes.txt"; }
 
-# Prepares the captures of build $1 in $2: checks it, notes where it comes from, and finds where
-# Jeu::GraineParDefaut lies in its executable, for the preloaded fixed seed.
+# Prepares the captures of build $1 in $2: checks it, notes where it comes from, and how its games
+# are fixed.
 prepare_build() {
     local build="$1" dest="$2" f source
     for f in bin/tavrel tests/dialogs/tavrel_capture_analyse tests/dialogs/tavrel_capture_statistiques; do
@@ -341,11 +351,11 @@ prepare_build() {
         echo "captures of $build, $(date -u '+%Y-%m-%d %H:%M UTC')"
         source="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null)"
         [ -z "$source" ] || echo "source $source at commit $(git -C "$source" rev-parse HEAD 2>/dev/null || echo '?')"
-        echo "seed: $(graine_de "$build")"
+        echo "games: $(parties_fixees "$build")"
         pilote
     } >"$dest/captures.txt"
-    [ -n "$(graine_de "$build")" ] || {
-        echo "compare_builds: no Jeu::GraineParDefaut in $build/bin/tavrel (stripped?): cannot fix the seed" >&2
+    [ -n "$(parties_fixees "$build")" ] || {
+        echo "compare_builds: neither TAVREL_NUMERO_PARTIE nor Jeu::GraineParDefaut in $build/bin/tavrel (stripped?): cannot fix its games" >&2
         return 1
     }
 }
@@ -356,9 +366,31 @@ pilote() {
     git -C "$racine" diff --quiet HEAD -- tests tools scripts 2>/dev/null || etat=" (modified)"
     echo "drivers: $(git -C "$racine" rev-parse --short HEAD 2>/dev/null || echo '?')$etat"
 }
+# Whether build $1's game takes its games' number from TAVREL_NUMERO_PARTIE.
+numerotee() { grep -qa TAVREL_NUMERO_PARTIE "$1/bin/tavrel"; }
+# Where an older build's Jeu::GraineParDefaut lies in its executable, for the preloaded seed.
 graine_de() {
     nm --defined-only -S "$1/bin/tavrel" 2>/dev/null |
         awk '$4 == "_ZN6tavrel3Jeu15GraineParDefautEv" { print $1 ":" $2; exit }'
+}
+# How build $1's games are fixed, in words; empty when they cannot be.
+parties_fixees() {
+    local g
+    if numerotee "$1"; then
+        echo "number $NUMERO_FIXE"
+    else
+        g="$(graine_de "$1")"
+        [ -z "$g" ] || echo "the seed of graine_fixe.c (c6a7f71), preloaded, at $g"
+    fi
+}
+# Builds graine_fixe.c as commit c6a7f71 held it into $outils, once.
+graine_fixe_so() {
+    [ ! -e "$outils/graine_fixe.so" ] || return 0
+    git -C "$racine" show c6a7f71:tests/window/graine_fixe.c >"$outils/graine_fixe.c" || {
+        echo "compare_builds: commit c6a7f71 is not in $racine's history: cannot fix an older build's seed" >&2
+        return 1
+    }
+    cc -O2 -shared -fPIC -Wall -Wextra -Werror -o "$outils/graine_fixe.so" "$outils/graine_fixe.c"
 }
 
 # The pictures of "Analyse de la partie" and "Statistiques" from their capture programs.
@@ -379,17 +411,23 @@ capture_hors_ecran() {
 # One of the steps that play the game with the fixed seed: images, lecteur_arbre, lecteur_orca.
 # A step whose game drew no fixed seed failed, whatever it says.
 etape_jeu() {
-    local build="$1" dest="$2" etape="$3" rc=0 graines="$2/journaux/graines_$3.txt"
+    local build="$1" dest="$2" etape="$3" rc=0 graines="$2/journaux/graines_$3.txt" preload=""
     rm -f "$graines"
-    export TAVREL_GRAINE_FONCTION TAVREL_GRAINE_SO="$outils/graine_fixe.so" \
-        TAVREL_GRAINE_JOURNAL="$graines"
-    TAVREL_GRAINE_FONCTION="$(graine_de "$build")"
+    unset TAVREL_NUMERO_PARTIE TAVREL_GRAINE_FONCTION TAVREL_GRAINE_JOURNAL
+    if numerotee "$build"; then
+        export TAVREL_NUMERO_PARTIE="$NUMERO_FIXE"
+    else
+        graine_fixe_so || return 2
+        export TAVREL_GRAINE_FONCTION TAVREL_GRAINE_JOURNAL="$graines"
+        TAVREL_GRAINE_FONCTION="$(graine_de "$build")"
+        preload="$outils/graine_fixe.so"
+    fi
     case "$etape" in
     images)
         # Into a folder of their own, kept only when the whole game went through.
         rm -rf "$dest/images.partielles"
         mkdir "$dest/images.partielles"
-        en_session 300 "$dest/journaux/images.log" dbus-run-session -- \
+        LD_PRELOAD="$preload" en_session 300 "$dest/journaux/images.log" dbus-run-session -- \
             bash "$moi" --images "$build/bin/tavrel" "$dest/images.partielles" || rc=$?
         if [ "$rc" -eq 0 ]; then
             mv "$dest/images.partielles"/* "$dest/"
@@ -400,13 +438,13 @@ etape_jeu() {
         fi
         ;;
     lecteur_*)
-        LD_PRELOAD="$TAVREL_GRAINE_SO" TAVREL_TRANSCRIPTION="$dest/$etape.txt" \
+        LD_PRELOAD="$preload" TAVREL_TRANSCRIPTION="$dest/$etape.txt" \
             en_session 400 "$dest/journaux/$etape.log" \
             bash "$racine/tests/accessibilite/session_lecteur.sh" "$build/bin/tavrel" "${etape#lecteur_}" ||
             rc=$?
         ;;
     esac
-    if [ "$rc" -eq 0 ] && [ ! -s "$graines" ]; then
+    if [ "$rc" -eq 0 ] && [ -n "$preload" ] && [ ! -s "$graines" ]; then
         echo "compare_builds: the game drew no fixed seed" >>"$dest/journaux/$etape.log"
         rc=3
     fi
@@ -553,7 +591,6 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-cc -O2 -shared -fPIC -Wall -Wextra -Werror -o "$outils/graine_fixe.so" "$ici/graine_fixe.c"
 
 # The takes of transcript $2 kept in captures folder $1, in order.
 prises() { find "$1/journaux" -name "$2.[0-9]*.txt" | sort -V; }

@@ -14,15 +14,18 @@ done
 . "$ici/../../tools/jeu_xvfb.sh"
 # shellcheck source=../../scripts/lib/atspi.sh
 . "$ici/../../scripts/lib/atspi.sh"
+# shellcheck source=photos_jeu.sh
+. "$ici/photos_jeu.sh"
 atspi_requis
 dossier_de_travail
 cp "$jeu" "$work/tavrel"
+numero_fixe # its code is not the first row played
 # A session bus of its own, so the registry is this run's.
 session_bus_start
 demarre_xvfb "$work"
 atspi_demarre
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-lance_jeu "$work/tavrel"
+lance_jeu_fixe "$work/tavrel"
 xdotool windowfocus --sync "$fenetre"
 
 lis() { /usr/bin/python3 "$ici/analyse_atspi.py" "$@"; }
@@ -30,11 +33,7 @@ lis() { /usr/bin/python3 "$ici/analyse_atspi.py" "$@"; }
 # Row 1 of NORMAL from the keyboard: scored once its fifth peg is placed.
 xdotool key 1 1 2 2 3
 rangee_2_ouverte() { [ "$(pixel "$(trou_x 2 1)" "$(trou_y 2 1)")" = "#C0C0C0" ]; }
-if ! wait_for 10 rangee_2_ouverte; then
-    [ "$(fenetres '^Tavrel$')" -gt 1 ] && { echo "SKIP: the seed's code was the first row"; exit 77; }
-    echo "FAIL: row 1 was not scored"
-    exit 1
-fi
+wait_for 10 rangee_2_ouverte || { echo "FAIL: row 1 was not scored"; exit 1; }
 xdotool key F4
 lis pendant
 xdotool key Escape

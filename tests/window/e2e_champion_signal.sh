@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A signal that ends the game while the champion dialog is open keeps the record with the name
-# typed so far. Under the game's own Xvfb, with real X key events: the code of the fixed seed
-# (graine_fixe.c) is learned from a lost game; then, for each case below, the game starts on a
+# typed so far. Under the game's own Xvfb, with real X key events: the code of the fixed number
+# (numero_fixe) is learned from a lost game; then, for each case below, the game starts on a
 # file whose NORMAL record is 70 by ALICE, finds the code in row 1 (120 points, a record),
 # "Vous êtes excellent !!!" is answered, the name is typed in the champion dialog, and the signal
 # is sent. The game must end with status 0, TAVREL.INI holding Score=120 with the name typed,
@@ -14,10 +14,10 @@ ici="$(dirname "$0")"
 . "$ici/../../tools/jeu_xvfb.sh"
 # shellcheck source=photos_jeu.sh
 . "$ici/photos_jeu.sh"
-outils_requis Xvfb xdotool import convert compare identify cc nm
+outils_requis Xvfb xdotool import convert compare identify
 dossier_de_travail
 copie_jeu "$jeu"
-graine_fixe "$work/tavrel"
+numero_fixe
 session_bus_start
 demarre_xvfb "$work"
 

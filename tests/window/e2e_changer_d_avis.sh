@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A player who changes their mind, in the built game under its own Xvfb, with real X events only
-# and a fixed code (graine_fixe.c):
+# and a fixed code (numero_fixe):
 #  - keys 1 2 3 fill holes 1 to 3; Ctrl+Z empties hole 3 and brings the ring there, so key 6
 #    fills it; Ctrl+Z twice, Ctrl+Y and Ctrl+Shift+Z take back and do again, one peg at a time;
 #  - "Abandonner la partie" from the menu shows the code and leaves the pegs; Return, on
@@ -19,10 +19,10 @@ ici="$(dirname "$0")"
 . "$ici/photos_jeu.sh"
 # shellcheck source=menu_jeu.sh
 . "$ici/menu_jeu.sh"
-outils_requis Xvfb xdotool xwininfo import convert compare identify cc nm
+outils_requis Xvfb xdotool xwininfo import convert compare identify
 dossier_de_travail
 copie_jeu "$jeu"
-graine_fixe "$work/tavrel"
+numero_fixe
 session_bus_start
 demarre_xvfb "$work"
 
@@ -74,7 +74,7 @@ trou_est 1 1 "$GRIS"
 trou_est 1 3 "$GRIS"
 echo "the code shown, its pegs left; Return started a new game"
 
-# A row that misses the code in column 1 (every game of the seed draws the same code).
+# A row that misses the code in column 1 (every game of the number draws the same code).
 rate() { echo "$(((${code:0:1} % 6) + 1))$1"; }
 tape() { # digits
     # shellcheck disable=SC2046 # one key a digit

@@ -3,7 +3,8 @@
 # two rows and a peg played at NORMAL (A), "Niveau Facile" clicked and a peg played (B); the
 # window's menu, opened by a right click on its background, brings A back pixel for pixel with
 # "Reprendre la partie", and Ctrl+Z then B. A right press on a filled hole of the open row empties
-# the hole and opens no menu. The codes are fixed (graine_fixe.c), so the rows played never win.
+# the hole and opens no menu. Every game takes one number (numero_fixe), so the rows played never
+# win.
 # Usage: e2e_menu_reprise.sh <path to the tavrel executable>
 #
 # With TAVREL_CAPTURE_MENU=<file.png>, the menu as it shows over a NORMAL game, "Reprendre la
@@ -21,10 +22,10 @@ ici="$(dirname "$0")"
 . "$ici/photos_jeu.sh"
 # shellcheck source=menu_jeu.sh
 . "$ici/menu_jeu.sh"
-outils_requis Xvfb xdotool xwininfo import convert compare identify cc nm
+outils_requis Xvfb xdotool xwininfo import convert compare identify
 dossier_de_travail
 copie_jeu "$jeu"
-graine_fixe "$work/tavrel"
+numero_fixe
 session_bus_start
 demarre_xvfb "$work"
 lance_jeu_fixe "$work/tavrel"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game in progress outlives a crash: two rows dragged at NORMAL under the game's own Xvfb,
 # written to TAVREL.INI [PARTIE] once scored (A); the game killed with SIGKILL and started again on
-# the same file shows the usual new game first, and Ctrl+Z brings A back, pixel for pixel. The
-# codes are fixed (graine_fixe.c), so the rows played never win. Then SIGTERM ends the game as
-# the session's end does, the open row's pegs kept.
+# the same file shows the usual new game first, and Ctrl+Z brings A back, pixel for pixel, its
+# number kept. The codes are fixed by one number (numero_fixe), so the rows played never win.
+# Then SIGTERM ends the game as the session's end does, the open row's pegs kept.
 # Usage: e2e_reprise_apres_kill.sh <path to the tavrel executable>
 set -euo pipefail
 jeu="$1"
@@ -12,10 +12,10 @@ ici="$(dirname "$0")"
 . "$ici/../../tools/jeu_xvfb.sh"
 # shellcheck source=photos_jeu.sh
 . "$ici/photos_jeu.sh"
-outils_requis Xvfb xdotool import convert compare identify cc nm
+outils_requis Xvfb xdotool import convert compare identify
 dossier_de_travail
 copie_jeu "$jeu"
-graine_fixe "$work/tavrel"
+numero_fixe
 session_bus_start
 demarre_xvfb "$work"
 lance_jeu_fixe "$work/tavrel"
@@ -45,7 +45,11 @@ echo "two rows played and kept in TAVREL.INI [PARTIE]"
 kill -KILL "$jeu_pid"
 wait "$jeu_pid" 2>/dev/null || true
 jeu_pid=""
-lance_jeu_fixe "$work/tavrel"
+# Started again with games of another number: A must come back with its own.
+numero_a="$(sed -n '/^\[PARTIE\]/,/^\[/{s/^Numero=//p}' "$work/TAVREL.INI")"
+[ "$numero_a" = "$NUMERO_FIXE" ] ||
+    { echo "FAIL: [PARTIE] has Numero=$numero_a, not $NUMERO_FIXE"; cat "$work/TAVREL.INI"; exit 1; }
+TAVREL_NUMERO_PARTIE=42 lance_jeu "$work/tavrel"
 xdotool windowfocus --sync "$fenetre"
 loin
 photo_stable "$work/depart2.png"
@@ -71,4 +75,7 @@ jeu_pid=""
 ouverte="$(sed -n '/^\[PARTIE\]/,/^\[/{s/^Ouverte=//p}' "$work/TAVREL.INI")"
 [ "$ouverte" = "6...." ] ||
     { echo "FAIL: after SIGTERM [PARTIE] has Ouverte=$ouverte, not 6...."; cat "$work/TAVREL.INI"; exit 1; }
-echo "SIGTERM: the game ended cleanly, the open row's peg kept"
+numero="$(sed -n '/^\[PARTIE\]/,/^\[/{s/^Numero=//p}' "$work/TAVREL.INI")"
+[ "$numero" = "$NUMERO_FIXE" ] ||
+    { echo "FAIL: after SIGTERM [PARTIE] has Numero=$numero, not A's $NUMERO_FIXE"; cat "$work/TAVREL.INI"; exit 1; }
+echo "SIGTERM: the game ended cleanly, the open row's peg and A's number kept"

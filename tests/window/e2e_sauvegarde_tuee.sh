@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built game killed with SIGKILL at each step of one save of TAVREL.INI, under its own Xvfb
 # with real X key events. The save is the one Return in the champion dialog asks for: the code of
-# the fixed seed (graine_fixe.c), learned from a lost game, found in row 1 at NORMAL, 120 points
+# the fixed number (numero_fixe), learned from a lost game, found in row 1 at NORMAL, 120 points
 # and the name ALI, while the file also keeps a game set aside with two pegs in its open row.
 # A first run, with strace attached to the keeper's thread alone, lists the file system calls of
 # that save; then, for each one, a run is killed by strace on entering it (the call never runs).
@@ -21,16 +21,16 @@ ici="$(dirname "$0")"
 . "$ici/../../tools/jeu_xvfb.sh"
 # shellcheck source=photos_jeu.sh
 . "$ici/photos_jeu.sh"
-outils_requis Xvfb xdotool import convert compare identify cc nm strace
+outils_requis Xvfb xdotool import convert compare identify strace
 dossier_de_travail
 copie_jeu "$jeu"
-graine_fixe "$work/tavrel"
+numero_fixe
 session_bus_start
 demarre_xvfb "$work"
 ini="$work/TAVREL.INI"
 # The calls that change files or their names, and those that open or close them.
 APPELS=openat,write,fsync,fdatasync,ftruncate,fchmod,flock,close,link,linkat,rename,renameat,renameat2,unlink,unlinkat
-echo "seed: graine_fixe.c's fixed clock and random_device values; calls followed: $APPELS"
+echo "game number: $NUMERO_FIXE; calls followed: $APPELS"
 
 valeur() { # file section key
     sed -n "/^\[$2\]/,/^\[/{s/^$3=//p}" "$1"

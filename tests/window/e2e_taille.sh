@@ -23,10 +23,10 @@ racine="$(cd "$ici/../.." && pwd)"
 . "$ici/photos_jeu.sh"
 # shellcheck source=menu_jeu.sh
 . "$ici/menu_jeu.sh"
-outils_requis Xvfb xdotool xwininfo import convert compare identify cc nm
+outils_requis Xvfb xdotool xwininfo import convert compare identify
 dossier_de_travail
 copie_jeu "$jeu"
-graine_fixe "$work/tavrel"
+numero_fixe
 session_bus_start
 demarre_xvfb "$work" 1920x1200x24
 echec() { echo "FAIL: $*"; exit 1; }
@@ -194,7 +194,7 @@ titre_dans() { convert "$1" -crop 280x308+960+384 +repage "$2"; }
 # grow exactly in proportion, so a dialog is not always its 100 % size times the factor.
 for pourcent in 150 200; do
     copie_jeu "$jeu"
-    QT_SCALE_FACTOR="$((pourcent / 100)).$((pourcent % 100 / 10))" LD_PRELOAD="$graine_preload" \
+    QT_SCALE_FACTOR="$((pourcent / 100)).$((pourcent % 100 / 10))" \
         "$work/tavrel" >"$work/ref.log" 2>&1 &
     jeu_pid=$!
     premiere() {
@@ -297,7 +297,7 @@ echo "ok: the help left open and a message box at 200 %"
 wait_for 10 grep -qx "Taille=200" "$work/TAVREL.INI" || echec "TAVREL.INI does not keep Taille=200"
 stop_pid "$jeu_pid"
 jeu_pid=""
-LD_PRELOAD="$graine_preload" "$work/tavrel" >"$work/jeu2.log" 2>&1 &
+"$work/tavrel" >"$work/jeu2.log" 2>&1 &
 jeu_pid=$!
 wait_for 30 premiere || echec "no window in the second run"
 geometrie

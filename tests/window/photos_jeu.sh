@@ -1,12 +1,11 @@
 # shellcheck shell=bash disable=SC2154 # work, X0, Y0, WIDTH, HEIGHT: set by tools/jeu_xvfb.sh
 # For the scripts that drive the built game with tools/jeu_xvfb.sh and compare what it shows pixel
-# for pixel: the game started with the fixed seed of graine_fixe.c, so that its codes and the rows
-# played against them are the same on every run, and pictures of its window. Source it after
+# for pixel: every game numbered NUMERO_FIXE (TAVREL_NUMERO_PARTIE), so that its codes and the
+# rows played against them are the same on every run, and pictures of its window. Source it after
 # tools/jeu_xvfb.sh, once dossier_de_travail has made $work, then:
 #
-#   graine_fixe JEU            builds graine_fixe.c into $work for the executable JEU (the copy
-#                              that will run: it must hold Jeu::GraineParDefaut)
-#   lance_jeu_fixe JEU         lance_jeu with the seed preloaded; fails unless the game drew it
+#   numero_fixe                every game started from here on takes the number NUMERO_FIXE
+#   lance_jeu_fixe JEU         lance_jeu; fails unless the game took the number
 #   photo FILE [ZONE]          the game's window as it is on screen now, menus over it included
 #                              (or ZONE of the screen, WxH+X+Y)
 #   photo_stable FILE [ZONE]   the same once it holds still (one picture for 0.4 s)
@@ -18,32 +17,25 @@
 #   lit_code                   the code the board shows, as palette digits, into $code
 #   apprend_code               the code of a new game at level Normal, into $code: rows typed
 #                              until the game is lost, then the code shown. Every game of the
-#                              seed draws that same code, so the next "Nouvelle partie" has it too
+#                              number draws that same code, so the next "Nouvelle partie" has it
+#                              too
 
 # A picture whose pixels are all the same for this long counts as still, in milliseconds.
 PHOTO_IMMOBILE_MS=400
 
-graine_fixe() {
-    local jeu="$1" fonction asan
-    fonction="$(nm --defined-only -S "$jeu" 2>/dev/null |
-        awk '$4 == "_ZN6tavrel3Jeu15GraineParDefautEv" && !f { print $1 ":" $2; f = 1 }')"
-    [ -n "$fonction" ] || { echo "FAIL: no Jeu::GraineParDefaut in $jeu (stripped?)"; return 1; }
-    cc -O2 -shared -fPIC -Wall -Wextra -Werror -o "$work/graine_fixe.so" \
-        "$(dirname "${BASH_SOURCE[0]}")/graine_fixe.c" -ldl -lpthread ||
-        { echo "FAIL: graine_fixe.c does not build"; return 1; }
-    export TAVREL_GRAINE_FONCTION="$fonction" TAVREL_GRAINE_JOURNAL="$work/graines.txt"
-    graine_preload="$work/graine_fixe.so"
-    # A sanitized build wants its runtime first among the libraries loaded.
-    asan="$(ldd "$jeu" 2>/dev/null | awk '$1 ~ /^libasan\.so/ && !f { print $3; f = 1 }')"
-    [ -z "$asan" ] || graine_preload="$asan:$graine_preload"
+# The number of every game the scripts play: its codes are 3 1 1 4 at Facile, 3 1 1 4 4 at
+# Normal and 3 1 1 4 4 6 at Difficile (palette keys), none found by a row of one colour.
+NUMERO_FIXE=5837
+
+numero_fixe() {
+    export TAVREL_NUMERO_PARTIE="$NUMERO_FIXE"
 }
 
 lance_jeu_fixe() {
-    local avant=0
-    [ ! -e "$TAVREL_GRAINE_JOURNAL" ] || avant="$(wc -l <"$TAVREL_GRAINE_JOURNAL")"
-    jeu_preload="$graine_preload" lance_jeu "$1" || return 1
-    [ "$(wc -l <"$TAVREL_GRAINE_JOURNAL" 2>/dev/null || echo 0)" -gt "$avant" ] ||
-        { echo "FAIL: the game did not draw the fixed seed"; return 1; }
+    lance_jeu "$1" || return 1
+    grep -q "^TAVREL_NUMERO_PARTIE: every game is number $NUMERO_FIXE\$" \
+        "$(dirname "$1")/jeu.log" ||
+        { echo "FAIL: the game did not take the number $NUMERO_FIXE"; return 1; }
 }
 
 photo() {
@@ -117,7 +109,7 @@ lit_code() {
 
 apprend_code() {
     local r=1 rangee
-    # Twelve rows that the seed's code is not: none wins, so no box opens on the way.
+    # Twelve rows that the number's code is not: none wins, so no box opens on the way.
     for rangee in 11111 22222 33333 44444 55555 66666 12121 34343 56565 21212 43434 65656; do
         # shellcheck disable=SC2046 # one key a digit
         xdotool key --delay 30 $(grep -o . <<<"$rangee")

@@ -1,6 +1,6 @@
 #include "Statistiques.h"
 
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 
 #include <algorithm>
 #include <numeric>
@@ -23,11 +23,7 @@ void finit(CompteNiveau& c) {
 } // namespace
 
 std::size_t IndexNiveau(std::string_view niveau) {
-    if (niveau == Facile)
-        return 0;
-    if (niveau == Normal)
-        return 1;
-    return 2;
+    return FormeDe(niveau).indexStatistiques.value_or(NbNiveaux - 1);
 }
 
 std::uint64_t Gagnees(const StatsNiveau& s) {

@@ -1,7 +1,7 @@
 #include "FichierPartie.h"
 
 #include "Enregistrement.h"
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 #include "ProfilIni.h"
 
 #include <algorithm>
@@ -183,9 +183,10 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
         return std::nullopt;
     PartieGardee p;
     p.niveau = lit("Niveau").value_or("");
-    if (p.niveau != Facile && p.niveau != Normal && p.niveau != Difficile)
+    const FormePartie* forme = FormeDuNiveau(p.niveau);
+    if (!forme)
         return std::nullopt;
-    const int n = LongueurCode(p.niveau);
+    const int n = forme->longueur;
     const auto code = decodeCode(lit("Code").value_or(""), n);
     if (!code)
         return std::nullopt;

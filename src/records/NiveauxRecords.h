@@ -1,25 +1,15 @@
 #pragma once
 // Where each level's record lives: its section in TAVREL.INI and its two texts in memory.
 
+#include "FormesDePartie.h"
 #include "Records.h"
-
-#include <array>
-#include <string>
 
 namespace tavrel {
 
-struct NiveauRecord {
-    const char* section;
-    std::string Records::*score;
-    std::string Records::*champion;
-};
-
-// In the order the sections are written. The level "DIFFICILE" is filed under "HARD".
-inline constexpr std::array<NiveauRecord, 3> NiveauxRecords{{
-    {"FACILE", &Records::ScoreFacile, &Records::ChampionFacile},
-    {"NORMAL", &Records::ScoreNormal, &Records::ChampionNormal},
-    {"HARD", &Records::ScoreDifficile, &Records::ChampionDifficile},
-}};
+// Each form's row keeps its section (the level "DIFFICILE" is filed under "HARD") and its two
+// texts; the sections are written in the order of the rows.
+using NiveauRecord = FormePartie;
+inline constexpr const auto& NiveauxRecords = FormesDePartie;
 
 inline constexpr const char* CleScore = "Score";
 inline constexpr const char* CleChampion = "Champion";

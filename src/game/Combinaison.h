@@ -1,6 +1,6 @@
 #pragma once
-// A code or a played row as palette numbers (0..7, the complete palette's order), one per position of the
-// level, and the played rows that the possible codes and the solver work from.
+// A code or a played row as palette numbers (0..7, the complete palette's order), one per position
+// of the level, and the played rows that the possible codes and the solver work from.
 
 #include "Comptage.h"
 #include "Couleurs.h"

@@ -144,8 +144,8 @@ const EspaceCodes& EspaceDeForme(const FormePartie& forme) {
     const std::lock_guard<std::mutex> verrou(garde);
     auto& espace = espaces[{forme.longueur, forme.couleurs, forme.repetitions}];
     if (!espace)
-        espace = std::make_unique<const EspaceCodes>(forme.longueur, forme.couleurs,
-                                                     forme.repetitions);
+        espace =
+            std::make_unique<const EspaceCodes>(forme.longueur, forme.couleurs, forme.repetitions);
     return *espace;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Every code of one form: of one length over its first colours, with or without repeats (c^n of
 // them with repeats, numbered in the order of their pegs read as base-c digits, position 1
-// first; without, those of them whose colours differ, in the same order) with what makes scoring one against another a few instructions: the
-// pegs packed one a byte, and the number of pegs of each colour as one of the few colour
-// multisets, whose common pegs are tabled.
+// first; without, those of them whose colours differ, in the same order) with what makes scoring
+// one against another a few instructions: the pegs packed one a byte, and the number of pegs of
+// each colour as one of the few colour multisets, whose common pegs are tabled.
 //
 // Immutable once built: one instance may be read from any number of threads.
 

@@ -32,7 +32,7 @@ struct FormePartie {
     std::optional<std::size_t> indexStatistiques;
     // Whether a win at this form is greeted with the cue that a harder form awaits.
     bool formeSuperieure;
-    std::string_view nom;     // "Difficile", as the dialogs name it
+    std::string_view nom;      // "Difficile", as the dialogs name it
     std::string_view intitule; // "Niveau Difficile", as its command reads
     std::string_view enPhrase; // "niveau difficile", as a sentence says it
 

@@ -59,7 +59,8 @@ std::optional<PositionIndice> Jeu::Indice() {
     // The step is taken before the message box, which lets other events run while it is open.
     premierIndice_ = ici;
     // A game a suggestion has helped sets no record any more: the warning would say nothing.
-    effets_.message(MessageIndice(possibles, commencee, coherente, !aidee_));
+    // A form that keeps no record has none to lose.
+    effets_.message(MessageIndice(possibles, commencee, coherente, !aidee_ && forme().score));
     return std::nullopt;
 }
 

@@ -145,10 +145,10 @@ public:
 
 private:
     void choisitForme(const FormePartie& forme); // the level command's own part
-    void commence();                        // a new game at the current level
-    void metEnPlace();                      // a new game's board, before its code
-    void metDeCote();                       // sets the game in progress aside, if there is one
-    void poseGardee(const PartieGardee& p); // lays a kept game out on the board
+    void commence();                             // a new game at the current level
+    void metEnPlace();                           // a new game's board, before its code
+    void metDeCote();                            // sets the game in progress aside, if there is one
+    void poseGardee(const PartieGardee& p);      // lays a kept game out on the board
     void ReveleCode();
     void OuvreLigne(int ligne);
     bool Pose(int ligne, int colonne, int indexPalette); // false on a hole that is not open

@@ -90,7 +90,8 @@ void ecritRecords(ProfilIni& profil, const Records& r) {
     for (const NiveauRecord& niveau : NiveauxRecords)
         profil.efface(niveau.sectionRecords);
     for (const NiveauRecord& niveau : NiveauxRecords) {
-        profil.ecrit(niveau.sectionRecords, CleScore, valeurEcrite(valeurEnUneLigne(r.*niveau.score)));
+        profil.ecrit(niveau.sectionRecords, CleScore,
+                     valeurEcrite(valeurEnUneLigne(r.*niveau.score)));
         profil.ecrit(niveau.sectionRecords, CleChampion,
                      valeurEcrite(valeurEnUneLigne(r.*niveau.champion)));
     }

@@ -73,7 +73,7 @@ QString nomComptes(int ligne, const std::string& bienPlaces, const std::string& 
 QString nomPoints(int ligne, bool record) {
     return QStringLiteral("Rangée %1 : %2 points%3")
         .arg(ligne)
-        .arg((13 - ligne) * 10)
+        .arg(PointsALaLigne(ligne))
         .arg(record ? QStringLiteral(", record") : QString());
 }
 

@@ -22,6 +22,15 @@ void finit(CompteNiveau& c) {
 
 } // namespace
 
+// The figures of the form in row i of the table are at index i: the levels are its first rows.
+static_assert([] {
+    for (std::size_t i = 0; i < FormesDePartie.size(); ++i)
+        if (FormesDePartie[i].indexStatistiques &&
+            (*FormesDePartie[i].indexStatistiques != i || i >= NbNiveaux))
+            return false;
+    return true;
+}());
+
 std::size_t IndexNiveau(std::string_view niveau) {
     return FormeDe(niveau).indexStatistiques.value_or(NbNiveaux - 1);
 }

@@ -4,6 +4,7 @@
 #include "Banc.h"
 #include "CodesALaMain.h"
 #include "CodesPossibles.h"
+#include "Decodeur.h"
 #include "EspaceCodes.h"
 #include "FormesDePartie.h"
 #include "Solveur.h"
@@ -267,6 +268,27 @@ TEST(FormesDePartie, AFormThatIsOneMoreRowPlaysAWholeGameWithTheSolverAsCodebrea
         EXPECT_EQ(b.jeu.records, AucunRecord);
     }
     EXPECT_GT(codesVus.size(), 6u) << "the games draw different codes";
+}
+
+TEST(FormesDePartie, TheComputerFindsEveryCodeOfAFormThatIsOneMoreRow) {
+    const EspaceCodes& espace = EspaceDeForme(TroisSurSept);
+    for (IndiceCode i = 0; i < espace.taille(); ++i) {
+        const Combinaison secret = espace.combinaison(i);
+        const Pions code(secret.pions.begin(), secret.pions.begin() + 3);
+        SCOPED_TRACE("code #" + std::to_string(i));
+        Decodeur d(TroisSurSept);
+        ASSERT_EQ(d.longueur(), 3);
+        ASSERT_EQ(d.possibles(), 210u);
+        EXPECT_FALSE(d.refus({4, 0}).empty()) << "four well placed of three pegs";
+        while (d.etat() == EtatDecodeur::Cherche && d.rangees() < TroisSurSept.lignes) {
+            const Combinaison r = *d.proposition();
+            ASSERT_TRUE(espace.indice(r)) << "a row of the form: three colours of seven, once each";
+            ASSERT_EQ(d.repond(CompteAlaMain(Pions(r.pions.begin(), r.pions.begin() + 3), code)),
+                      "");
+        }
+        ASSERT_EQ(d.etat(), EtatDecodeur::Trouve);
+        EXPECT_EQ(d.code(), secret);
+    }
 }
 
 TEST(FormesDePartie, AFormThatIsOneMoreRowIsLostAfterItsLastRow) {

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -33,12 +35,11 @@ void PartieEntiere(benchmark::State& state) {
     std::uint64_t graine = 7;
     Jeu jeu(s, [&] { return ++graine; });
     const int niveau = static_cast<int>(state.range(0));
-    if (niveau == 4)
-        jeu.BtFacileClick();
-    else if (niveau == 5)
-        jeu.BtNormalClick();
-    else
-        jeu.BtDifficileClick();
+    // The level of that code length.
+    const FormePartie& forme =
+        *std::find_if(FormesDePartie.begin(), FormesDePartie.end(),
+                      [&](const FormePartie& f) { return f.longueur == niveau; });
+    jeu.JoueForme(forme);
     jeu.records = {"120", "120", "120", "A", "B", "C"};
     std::array<int, 6> code{};
     for (auto _ : state) {
@@ -56,9 +57,7 @@ void PartieEntiere(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(jeu.PartieFinie);
     }
-    state.SetLabel(std::string("Whole game of 12 rows, level ") + (niveau == 4   ? "FACILE"
-                                                                   : niveau == 5 ? "NORMAL"
-                                                                                 : "DIFFICILE"));
+    state.SetLabel("Whole game of 12 rows, level " + std::string(forme.niveau));
     state.counters["lignes/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 12,
                                                     benchmark::Counter::kIsRate);
 }

@@ -3,7 +3,7 @@
 #include "Annonceur.h"
 #include "DessinAnalyse.h"
 #include "EspaceCodes.h"
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 #include "NomsAnalyse.h"
 #include "NomsOrdinateur.h"
 #include "Plateau.h"
@@ -141,7 +141,7 @@ int hauteurPour(const QFontMetrics& fm, int largeur, const QStringList& textes) 
 
 // The longest refusals an answer can meet, at the longest code.
 QStringList textesRefusLongs() {
-    const EspaceCodes& espace = EspaceDuNiveau(Difficile);
+    const EspaceCodes& espace = EspaceDeLongueur(LongueurMax);
     const Combinaison uni{LongueurMax, {}};
     const Combinaison varie{LongueurMax, {0, 1, 2, 3, 4, 5}};
     const auto refus = [&](const Combinaison& r, Comptage c) {
@@ -209,16 +209,15 @@ DialogueOrdinateur::DialogueOrdinateur(bool lettres, QWidget* parent)
     auto* groupe = new QButtonGroup(this);
     const std::pair<QRadioButton*, const char*> boutonsNiveau[] = {
         {facile_, "RadioFacile"}, {normal_, "RadioNormal"}, {difficile_, "RadioDifficile"}};
-    const std::string_view noms[] = {Facile, Normal, Difficile};
     for (std::size_t i = 0; i < 3; ++i) {
         auto [bouton, nom] = boutonsNiveau[i];
+        const FormePartie& forme = FormesDePartie[i];
         bouton->setObjectName(QString::fromLatin1(nom));
-        bouton->setAccessibleName(nomNiveau(noms[i]) + QStringLiteral(", ") +
-                                  QString::number(LongueurCode(noms[i])) +
-                                  QStringLiteral(" pions"));
+        bouton->setAccessibleName(nomNiveau(forme.niveau) + QStringLiteral(", ") +
+                                  QString::number(forme.longueur) + QStringLiteral(" pions"));
         groupe->addButton(bouton);
         ligneNiveaux->addWidget(bouton);
-        const std::string_view niveau = noms[i];
+        const std::string_view niveau = forme.niveau;
         connect(bouton, &QRadioButton::toggled, this, [this, niveau](bool coche) {
             if (coche && decodeur_.niveau() != niveau)
                 choisitNiveau(niveau);
@@ -373,7 +372,8 @@ DialogueOrdinateur::~DialogueOrdinateur() = default;
 
 void DialogueOrdinateur::choisitNiveau(std::string_view niveau) {
     decodeur_ = Decodeur(niveau);
-    QRadioButton* bouton = niveau == Facile ? facile_ : niveau == Normal ? normal_ : difficile_;
+    QRadioButton* const boutons[] = {facile_, normal_, difficile_};
+    QRadioButton* bouton = boutons[FormeDe(niveau).indexStatistiques.value_or(2)];
     if (!bouton->isChecked())
         bouton->setChecked(true);
     ecrit(reponseFausse_, {});

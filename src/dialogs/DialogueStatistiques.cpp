@@ -1,5 +1,6 @@
 #include "DialogueStatistiques.h"
 
+#include "FormesDePartie.h"
 #include "GraphiqueLignes.h"
 #include "NomsAnalyse.h"
 
@@ -15,9 +16,9 @@ namespace tavrel {
 
 namespace {
 
-constexpr std::array<const char*, NbNiveaux> Niveaux{"FACILE", "NORMAL", "DIFFICILE"};
-constexpr std::array<const char*, NbNiveaux> Onglets{"&Facile", "&Normal", "&Difficile"};
-constexpr std::array<const char*, NbNiveaux> Noms{"Facile", "Normal", "Difficile"};
+QString texte(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
 
 const QStringList Libelles{
     QStringLiteral("Parties commencées"),
@@ -51,8 +52,9 @@ DialogueStatistiques::DialogueStatistiques(CarnetStatistiques& carnet, QWidget* 
       niveaux_(new QTabBar(this)), graphique_(new GraphiqueLignes(this)),
       reinitialiser_(new QPushButton(QStringLiteral("&Réinitialiser"), this)) {
     setWindowTitle(QStringLiteral("Statistiques"));
-    for (const char* onglet : Onglets)
-        niveaux_->addTab(QString::fromUtf8(onglet));
+    // One tab a level, in the order of their figures, each under its name.
+    for (std::size_t i = 0; i < NbNiveaux; ++i)
+        niveaux_->addTab(QStringLiteral("&") + texte(FormesDePartie[i].nom));
     niveaux_->setAccessibleName(QStringLiteral("Niveau"));
 
     auto* formulaire = new QFormLayout;
@@ -128,11 +130,11 @@ QString DialogueStatistiques::valeur(const QString& libelle) const {
 
 void DialogueStatistiques::reinitialise() {
     const auto niveau = static_cast<std::size_t>(std::max(0, niveaux_->currentIndex()));
-    if (!confirmation_(this, QString::fromUtf8(Noms[niveau])))
+    if (!confirmation_(this, texte(FormesDePartie[niveau].nom)))
         return;
-    carnet_.Reinitialise(Niveaux[niveau]);
+    carnet_.Reinitialise(FormesDePartie[niveau].niveau);
     actualise();
-    emit niveauReinitialise(QString::fromUtf8(Niveaux[niveau]));
+    emit niveauReinitialise(texte(FormesDePartie[niveau].niveau));
 }
 
 } // namespace tavrel

@@ -1,6 +1,6 @@
 #include "NomsOrdinateur.h"
 
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 #include "NomsAnalyse.h"
 
 namespace tavrel {
@@ -67,11 +67,8 @@ QString annonceRangeeProposee(const Decodeur& d) {
 }
 
 QString nomNiveau(std::string_view niveau) {
-    if (niveau == Facile)
-        return QStringLiteral("Facile");
-    if (niveau == Normal)
-        return QStringLiteral("Normal");
-    return QStringLiteral("Difficile");
+    const std::string_view nom = FormeDe(niveau).nom;
+    return QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
 }
 
 } // namespace tavrel

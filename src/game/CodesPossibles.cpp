@@ -46,8 +46,8 @@ bool RangeeCoherente(const EspaceCodes& espace, std::span<const Essai> essais,
     // The filled holes as bytes where the pegs are packed, and a mask of them.
     std::uint64_t pions = 0, masque = 0;
     for (std::size_t k = 0; k < static_cast<std::size_t>(espace.longueur()); ++k)
-        for (std::size_t i = 0; i < Palette.size(); ++i)
-            if (trous[k] == Palette[i]) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(espace.couleurs()); ++i)
+            if (trous[k] == PaletteComplete[i]) {
                 pions |= std::uint64_t{i} << (8 * k);
                 masque |= std::uint64_t{0xFF} << (8 * k);
             }

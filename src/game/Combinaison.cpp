@@ -9,9 +9,9 @@ std::optional<Combinaison> CombinaisonDeCouleurs(const std::array<PegColor, 6>& 
     Combinaison c{longueur, {}};
     for (std::size_t k = 0; k < static_cast<std::size_t>(longueur); ++k) {
         std::size_t i = 0;
-        while (i < Palette.size() && Palette[i] != couleurs[k])
+        while (i < PaletteComplete.size() && PaletteComplete[i] != couleurs[k])
             ++i;
-        if (i == Palette.size())
+        if (i == PaletteComplete.size())
             return std::nullopt;
         c.pions[k] = static_cast<std::uint8_t>(i);
     }
@@ -22,8 +22,8 @@ std::array<PegColor, 6> CouleursDe(const Combinaison& c) {
     std::array<PegColor, 6> couleurs;
     couleurs.fill(clSilver);
     for (std::size_t k = 0; k < c.pions.size(); ++k)
-        if (static_cast<int>(k) < c.longueur && c.pions[k] < Palette.size())
-            couleurs[k] = Palette[c.pions[k]];
+        if (static_cast<int>(k) < c.longueur && c.pions[k] < PaletteComplete.size())
+            couleurs[k] = PaletteComplete[c.pions[k]];
     return couleurs;
 }
 

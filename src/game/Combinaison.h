@@ -1,6 +1,6 @@
 #pragma once
-// A code or a played row as palette numbers (0..5, the palette order), one per position of the
-// level, and the played rows that the possible codes and the solver work from.
+// A code or a played row as palette numbers (0..7, the complete palette's order), one per position
+// of the level, and the played rows that the possible codes and the solver work from.
 
 #include "Comptage.h"
 #include "Couleurs.h"
@@ -11,7 +11,8 @@
 
 namespace tavrel {
 
-inline constexpr int NbCouleurs = 6;
+inline constexpr int NbCouleurs = 6;    // the colours of the three levels
+inline constexpr int NbCouleursMax = 8; // the most a form draws from
 inline constexpr int LongueurMax = 6;
 
 struct Combinaison {
@@ -28,12 +29,12 @@ struct Essai {
 };
 
 // The row of holes `couleurs` read on the first `longueur` positions; empty when one of them
-// is not a palette colour (an empty hole) or `longueur` is not 1..6.
+// is not a colour of the complete palette (an empty hole) or `longueur` is not 1..6.
 std::optional<Combinaison> CombinaisonDeCouleurs(const std::array<PegColor, 6>& couleurs,
                                                  int longueur);
 
 // The colours of `c` as a row of six holes: its pegs, then clSilver (empty holes) beyond its
-// length. A palette number above 5 gives clSilver as well.
+// length. A palette number above 7 gives clSilver as well.
 std::array<PegColor, 6> CouleursDe(const Combinaison& c);
 
 } // namespace tavrel

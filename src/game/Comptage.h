@@ -15,7 +15,10 @@ struct Comptage {
 };
 
 // `rangee` holds the colours of the row's six holes, `code` those of the six code pegs.
-// Positions 5 and 6 of the row are passed over in the misplaced pass unless the level plays them.
+// The row's positions past the code's `longueur` are passed over in the misplaced pass.
+Comptage CompteCouleurs(const std::array<PegColor, 6>& rangee, const std::array<PegColor, 6>& code,
+                        int longueur);
+// The same at the level `niveau`, of its row of the forms' table.
 Comptage CompteCouleurs(const std::array<PegColor, 6>& rangee, const std::array<PegColor, 6>& code,
                         std::string_view niveau);
 

@@ -38,14 +38,31 @@ inline constexpr TColor clBtnHighlight = 0x80000014;
 inline constexpr TColor cl3DDkShadow = 0x80000015;
 inline constexpr TColor cl3DLight = 0x80000016;
 
+// The pegs' colours a form draws from, its first `couleurs` of them: the six of the palette,
+// then two more for a form of seven or eight colours.
+inline constexpr std::array<PegColor, 8> PaletteComplete{clWhite, clYellow, clGreen, clRed,
+                                                         clNavy,  clBlack,  clAqua,  clLime};
+
 // Index = the value drawn for the secret code = the palette peg Coul<index+1>.
-inline constexpr std::array<PegColor, 6> Palette{clWhite, clYellow, clGreen,
-                                                 clRed,   clNavy,   clBlack};
+inline constexpr std::array<PegColor, 6> Palette = [] {
+    std::array<PegColor, 6> p{};
+    for (std::size_t i = 0; i < p.size(); ++i)
+        p[i] = PaletteComplete[i];
+    return p;
+}();
 
 // The palette number of colour `c`, -1 for any other (an empty hole's clSilver).
 inline constexpr int IndexPalette(PegColor c) {
     for (std::size_t i = 0; i < Palette.size(); ++i)
         if (Palette[i] == c)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The number of colour `c` in the complete palette, -1 for any other.
+inline constexpr int IndexCouleur(PegColor c) {
+    for (std::size_t i = 0; i < PaletteComplete.size(); ++i)
+        if (PaletteComplete[i] == c)
             return static_cast<int>(i);
     return -1;
 }

@@ -2,7 +2,6 @@
 // that waits to be scored.
 
 #include "Jeu.h"
-#include "Niveaux.h"
 
 namespace tavrel {
 
@@ -18,7 +17,7 @@ void Jeu::joueCoup(int ligne, int colonne, int couleur) {
         plateau_.setCouleurTrou(ligne, colonne, clSilver);
         signale([&](EvenementsPartie& e) { e.trouVide(ligne, colonne); });
     } else {
-        plateau_.setCouleurTrou(ligne, colonne, Palette[static_cast<std::size_t>(couleur)]);
+        plateau_.setCouleurTrou(ligne, colonne, PaletteComplete[static_cast<std::size_t>(couleur)]);
         signale([&](EvenementsPartie& e) { e.pionPose(ligne, colonne, couleur); });
     }
 }

@@ -54,9 +54,12 @@ std::string TexteReponseFausse(const ReponseFausse& f) {
            comptes(f.donnee) + ", votre code donne " + comptes(f.attendue) + '.';
 }
 
-Decodeur::Decodeur(std::string_view niveau) : niveau_(niveau), espace_(&EspaceDuNiveau(niveau)) {
+Decodeur::Decodeur(const FormePartie& forme)
+    : niveau_(forme.niveau), espace_(&EspaceDeForme(forme)) {
     recommence();
 }
+
+Decodeur::Decodeur(std::string_view niveau) : Decodeur(FormeDe(niveau)) {}
 
 void Decodeur::recommence() {
     essais_.clear();

@@ -7,6 +7,7 @@
 #include "Combinaison.h"
 #include "Comptage.h"
 #include "EspaceCodes.h"
+#include "FormesDePartie.h"
 
 #include <cstddef>
 #include <optional>
@@ -32,7 +33,9 @@ struct ReponseFausse {
 
 class Decodeur {
 public:
-    // A session at the level `niveau` (FACILE, NORMAL, DIFFICILE), its first row proposed.
+    // A session at the form `forme`, its first row proposed; `forme` outlives the session.
+    explicit Decodeur(const FormePartie& forme);
+    // A session at the level `niveau` (FACILE, NORMAL, DIFFICILE), its row of the forms' table.
     explicit Decodeur(std::string_view niveau);
 
     const std::string& niveau() const { return niveau_; }

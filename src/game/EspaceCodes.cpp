@@ -1,69 +1,99 @@
 #include "EspaceCodes.h"
 
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace tavrel {
 
 namespace {
 
-using Compte = std::array<int, NbCouleurs>;
+using Compte = std::array<int, NbCouleursMax>;
 
-// Colour counts as one base-7 number, to find a multiset's row from a code.
-int Cle(const Compte& c) {
-    int cle = 0;
-    for (int n : c)
-        cle = cle * 7 + n;
-    return cle;
-}
-
-// Every colour count vector that sums to `reste`, from colour `couleur` on.
-void Multisets(int reste, std::size_t couleur, Compte& courant, std::vector<Compte>& tous) {
-    if (couleur + 1 == courant.size()) {
+// Every colour count vector over `nbCouleurs` colours that sums to `reste`, from colour
+// `couleur` on, in increasing order.
+void Multisets(int reste, std::size_t couleur, std::size_t nbCouleurs, Compte& courant,
+               std::vector<Compte>& tous) {
+    if (couleur + 1 == nbCouleurs) {
         courant[couleur] = reste;
         tous.push_back(courant);
         return;
     }
     for (int n = 0; n <= reste; ++n) {
         courant[couleur] = n;
-        Multisets(reste - n, couleur + 1, courant, tous);
+        Multisets(reste - n, couleur + 1, nbCouleurs, courant, tous);
     }
+}
+
+// The pegs of the code numbered `i` among every code of `longueur` pegs over `couleurs`.
+Combinaison DuNumero(std::uint32_t i, int longueur, int couleurs) {
+    Combinaison c{longueur, {}};
+    const auto base = static_cast<std::uint32_t>(couleurs);
+    for (int k = longueur - 1; k >= 0; --k) {
+        c.pions[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(i % base);
+        i /= base;
+    }
+    return c;
+}
+
+bool SansRepetition(const Combinaison& c) {
+    unsigned vues = 0;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(c.longueur); ++k) {
+        const unsigned bit = 1u << c.pions[k];
+        if (vues & bit)
+            return false;
+        vues |= bit;
+    }
+    return true;
 }
 
 } // namespace
 
-EspaceCodes::EspaceCodes(int longueur) : longueur_(longueur) {
+EspaceCodes::EspaceCodes(int longueur, int couleurs, bool repetitions)
+    : longueur_(longueur), couleurs_(couleurs), repetitions_(repetitions) {
     if (longueur < 1 || longueur > LongueurMax)
         throw std::invalid_argument("longueur de code " + std::to_string(longueur));
+    if (couleurs < 2 || couleurs > NbCouleursMax || (!repetitions && longueur > couleurs))
+        throw std::invalid_argument("codes de " + std::to_string(longueur) + " pions sur " +
+                                    std::to_string(couleurs) + " couleurs");
     masqueDifferents_ = 0;
     for (int k = 0; k < longueur; ++k)
         masqueDifferents_ |= std::uint64_t{0x80} << (8 * k);
 
+    const auto nbCouleurs = static_cast<std::size_t>(couleurs);
     std::vector<Compte> multisets;
     Compte courant{};
-    Multisets(longueur, 0, courant, multisets);
+    Multisets(longueur, 0, nbCouleurs, courant, multisets);
     nbMultisets_ = multisets.size();
-    std::vector<std::uint16_t> ligneDeCle(117649, 0); // 7^6 keys
-    for (std::size_t i = 0; i < multisets.size(); ++i)
-        ligneDeCle[static_cast<std::size_t>(Cle(multisets[i]))] = static_cast<std::uint16_t>(i);
     communs_.resize(nbMultisets_ * nbMultisets_);
     for (std::size_t a = 0; a < nbMultisets_; ++a)
         for (std::size_t b = 0; b < nbMultisets_; ++b) {
             int n = 0;
-            for (std::size_t c = 0; c < NbCouleurs; ++c)
+            for (std::size_t c = 0; c < nbCouleurs; ++c)
                 n += std::min(multisets[a][c], multisets[b][c]);
             communs_[a * nbMultisets_ + b] = static_cast<std::uint8_t>(n);
         }
 
-    std::size_t taille = 1;
+    std::uint32_t tous = 1;
     for (int k = 0; k < longueur; ++k)
-        taille *= NbCouleurs;
-    empreintes_.resize(taille);
-    for (std::size_t i = 0; i < taille; ++i) {
+        tous *= static_cast<std::uint32_t>(couleurs);
+    if (!repetitions) {
+        codeDuNumero_.assign(tous, -1);
+        for (std::uint32_t i = 0; i < tous; ++i)
+            if (SansRepetition(DuNumero(i, longueur, couleurs))) {
+                codeDuNumero_[i] = static_cast<std::int32_t>(numeros_.size());
+                numeros_.push_back(i);
+            }
+    }
+    empreintes_.resize(repetitions ? tous : numeros_.size());
+    for (std::size_t i = 0; i < empreintes_.size(); ++i) {
         const Combinaison c = combinaison(static_cast<IndiceCode>(i));
         Compte compte{};
         Empreinte& e = empreintes_[i];
@@ -71,17 +101,13 @@ EspaceCodes::EspaceCodes(int longueur) : longueur_(longueur) {
             e.pions |= std::uint64_t{c.pions[k]} << (8 * k);
             ++compte[c.pions[k]];
         }
-        e.multiset = ligneDeCle[static_cast<std::size_t>(Cle(compte))];
+        const auto ligne = std::lower_bound(multisets.begin(), multisets.end(), compte);
+        e.multiset = static_cast<std::uint16_t>(ligne - multisets.begin());
     }
 }
 
 Combinaison EspaceCodes::combinaison(IndiceCode i) const {
-    Combinaison c{longueur_, {}};
-    for (int k = longueur_ - 1; k >= 0; --k) {
-        c.pions[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(i % NbCouleurs);
-        i /= NbCouleurs;
-    }
-    return c;
+    return DuNumero(repetitions_ ? i : numeros_[i], longueur_, couleurs_);
 }
 
 std::optional<IndiceCode> EspaceCodes::indice(const Combinaison& c) const {
@@ -89,11 +115,15 @@ std::optional<IndiceCode> EspaceCodes::indice(const Combinaison& c) const {
         return std::nullopt;
     IndiceCode i = 0;
     for (std::size_t k = 0; k < static_cast<std::size_t>(longueur_); ++k) {
-        if (c.pions[k] >= NbCouleurs)
+        if (c.pions[k] >= couleurs_)
             return std::nullopt;
-        i = i * NbCouleurs + c.pions[k];
+        i = i * static_cast<IndiceCode>(couleurs_) + c.pions[k];
     }
-    return i;
+    if (repetitions_)
+        return i;
+    if (codeDuNumero_[i] < 0)
+        return std::nullopt;
+    return static_cast<IndiceCode>(codeDuNumero_[i]);
 }
 
 const EspaceCodes& EspaceDeLongueur(int longueur) {
@@ -105,8 +135,22 @@ const EspaceCodes& EspaceDeLongueur(int longueur) {
     return espaces[static_cast<std::size_t>(longueur - 1)];
 }
 
+const EspaceCodes& EspaceDeForme(const FormePartie& forme) {
+    if (forme.couleurs == NbCouleurs && forme.repetitions)
+        return EspaceDeLongueur(forme.longueur);
+    // Any other form's space is built once, on its first use, and kept to the end.
+    static std::mutex garde;
+    static std::map<std::tuple<int, int, bool>, std::unique_ptr<const EspaceCodes>> espaces;
+    const std::lock_guard<std::mutex> verrou(garde);
+    auto& espace = espaces[{forme.longueur, forme.couleurs, forme.repetitions}];
+    if (!espace)
+        espace =
+            std::make_unique<const EspaceCodes>(forme.longueur, forme.couleurs, forme.repetitions);
+    return *espace;
+}
+
 const EspaceCodes& EspaceDuNiveau(std::string_view niveau) {
-    return EspaceDeLongueur(LongueurCode(niveau));
+    return EspaceDeForme(FormeDe(niveau));
 }
 
 } // namespace tavrel

@@ -5,7 +5,6 @@
 #include "Jeu.h"
 #include "LecturePlateau.h"
 #include "Mots.h"
-#include "Niveaux.h"
 
 #include <algorithm>
 
@@ -44,14 +43,14 @@ std::optional<PositionIndice> Jeu::Indice() {
         return std::nullopt;
     }
     if (premierIndice_ == ici)
-        return PositionIndice{*ici, Niveau, essais_};
+        return PositionIndice{*ici, &forme(), essais_};
 
     // Counting takes under a millisecond (bench_indice): it is done here, the solver is not.
-    const EspaceCodes& espace = EspaceDuNiveau(Niveau);
+    const EspaceCodes& espace = EspaceDeForme(forme());
     std::array<PegColor, 6> trous{};
     for (int c = 1; c <= NbColonnes; ++c)
         trous[static_cast<std::size_t>(c - 1)] = plateau_.trou(ici->ligne, c).couleur;
-    const int n = LongueurCode(Niveau);
+    const int n = forme().longueur;
     const bool commencee =
         std::any_of(trous.begin(), trous.begin() + n, [](PegColor c) { return c != clSilver; });
     const std::size_t possibles = CodesPossibles(espace, essais_).size();
@@ -59,12 +58,13 @@ std::optional<PositionIndice> Jeu::Indice() {
     // The step is taken before the message box, which lets other events run while it is open.
     premierIndice_ = ici;
     // A game a suggestion has helped sets no record any more: the warning would say nothing.
-    effets_.message(MessageIndice(possibles, commencee, coherente, !aidee_));
+    // A form that keeps no record has none to lose.
+    effets_.message(MessageIndice(possibles, commencee, coherente, !aidee_ && forme().score));
     return std::nullopt;
 }
 
 bool Jeu::MontreSuggestion(const RepereIndice& pour, const Combinaison& rangee) {
-    if (repereIndice() != pour || rangee.longueur != LongueurCode(Niveau))
+    if (repereIndice() != pour || rangee.longueur != forme().longueur)
         return false;
     suggestion_ = {pour, rangee};
     aidee_ = true;
@@ -86,7 +86,7 @@ void Jeu::placeSuggestion() {
     for (int c = 1; c <= rangee.longueur; ++c)
         if (plateau_.trou(ligne, c).couleur == clSilver)
             Pose(ligne, c, rangee.pions[static_cast<std::size_t>(c - 1)]);
-    const Combinaison posee = RangeeDuPlateau(plateau_, ligne, Niveau).value_or(rangee);
+    const Combinaison posee = RangeeDuPlateau(plateau_, ligne, forme()).value_or(rangee);
     signale([&](EvenementsPartie& e) { e.propositionPlacee(ligne, posee); });
     apresCoup(ligne);
 }

@@ -5,6 +5,7 @@
 // row's empty holes. A game in which a proposal was placed sets no record.
 
 #include "Combinaison.h"
+#include "FormesDePartie.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,7 @@ struct RepereIndice {
 // What the solver needs, read from the board when the proposal is asked for.
 struct PositionIndice {
     RepereIndice repere;
-    std::string niveau;
+    const FormePartie* forme = nullptr; // the game's form, never null; it outlives the game
     std::vector<Essai> essais;
 };
 

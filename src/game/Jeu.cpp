@@ -1,7 +1,6 @@
 #include "Jeu.h"
 
 #include "LecturePlateau.h"
-#include "Niveaux.h"
 #include "NumeroPartie.h"
 
 #include <algorithm>
@@ -27,9 +26,12 @@ void Jeu::nEcoutePlus(EvenementsPartie& ecouteur) {
     std::erase(ecouteurs_, &ecouteur);
 }
 
+const FormePartie& Jeu::forme() const {
+    return forme_ && forme_->niveau == Niveau ? *forme_ : FormeDe(Niveau);
+}
+
 Combinaison Jeu::code() const {
-    const int n = LongueurCode(Niveau);
-    return CodeDuPlateau(plateau_, Niveau).value_or(Combinaison{n, {}});
+    return CodeDuPlateau(plateau_, forme()).value_or(Combinaison{forme().longueur, {}});
 }
 
 void Jeu::Depose(int ligne, int colonne, int indexPalette) {
@@ -38,18 +40,19 @@ void Jeu::Depose(int ligne, int colonne, int indexPalette) {
 }
 
 bool Jeu::Pose(int ligne, int colonne, int indexPalette) {
-    if (indexPalette < 0 || indexPalette >= static_cast<int>(Palette.size()))
+    if (indexPalette < 0 || indexPalette >= forme().couleurs)
         throw std::out_of_range("pas de couleur " + std::to_string(indexPalette) +
                                 " dans la palette");
     const Trou& t = plateau_.trou(ligne, colonne);
     if (!t.visible || !t.actif)
         return false;
-    const int avant = IndexPalette(t.couleur);
+    const int avant = IndexCouleur(t.couleur);
     if (avant != indexPalette) {
         annulables_.push_back({ligne, colonne, avant, indexPalette});
         retablissables_.clear();
     }
-    plateau_.setCouleurTrou(ligne, colonne, Palette[static_cast<std::size_t>(indexPalette)]);
+    plateau_.setCouleurTrou(ligne, colonne,
+                            PaletteComplete[static_cast<std::size_t>(indexPalette)]);
     signale([&](EvenementsPartie& e) { e.pionPose(ligne, colonne, indexPalette); });
     return true;
 }
@@ -64,7 +67,7 @@ void Jeu::Vide(int ligne, int colonne) {
     const Trou& t = plateau_.trou(ligne, colonne);
     if (!t.visible || !t.actif || t.couleur == clSilver)
         return;
-    annulables_.push_back({ligne, colonne, IndexPalette(t.couleur), -1});
+    annulables_.push_back({ligne, colonne, IndexCouleur(t.couleur), -1});
     retablissables_.clear();
     plateau_.setCouleurTrou(ligne, colonne, clSilver);
     signale([&](EvenementsPartie& e) { e.trouVide(ligne, colonne); });

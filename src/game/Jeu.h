@@ -4,6 +4,7 @@
 
 #include "Effets.h"
 #include "EvenementsPartie.h"
+#include "FormesDePartie.h"
 #include "Indice.h"
 #include "PartieGardee.h"
 #include "Plateau.h"
@@ -41,6 +42,9 @@ public:
     // The number of the game on the board, its code drawn from it; none before the first game
     // and for a game taken back from a version that kept no number.
     std::optional<std::uint64_t> numero() const { return numero_; }
+    // The form of the game: the row of the forms' table the last level command chose, or the one
+    // of Niveau when that was set by other means.
+    const FormePartie& forme() const;
     int BienPlaces = 0;
     int MalPlaces = 0;
     bool PartieFinie = false;
@@ -51,16 +55,20 @@ public:
     void BtFacileClick();   // level commands: level, covers 5 and 6, widths, new game
     void BtNormalClick();
     void BtDifficileClick();
+    // The level command of any form: the game in progress set aside, the form's covers and
+    // widths, a new game. `forme` must be playable (FormeJouable) and outlive the game.
+    void JoueForme(const FormePartie& forme);
 
     void TestCouleurs(int ligne); // scores row `ligne` against the code into the two counts
     void Ligne_Complete(int ligne);
     void Traitement();
     void Affiche_Score();
 
-    // What the window's hole handlers do: a drop of palette colour `indexPalette` (0..5) on
-    // hole (ligne, colonne), then the row check; and a press that empties a hole.
-    // They act only on an open hole (shown and enabled); elsewhere they do nothing.
-    // A palette index outside 0..5 or a hole off the board throws std::out_of_range.
+    // What the window's hole handlers do: a drop of palette colour `indexPalette` (0..5 at the
+    // three levels, one of the form's colours) on hole (ligne, colonne), then the row check; and
+    // a press that empties a hole. They act only on an open hole (shown and enabled); elsewhere
+    // they do nothing. A colour outside the form's or a hole off the board throws
+    // std::out_of_range.
     void Depose(int ligne, int colonne, int indexPalette);
     void Vide(int ligne, int colonne);
 
@@ -135,10 +143,11 @@ public:
     bool ValideRangee();
 
 private:
-    void commence();                        // a new game at the current level
-    void metEnPlace();                      // a new game's board, before its code
-    void metDeCote();                       // sets the game in progress aside, if there is one
-    void poseGardee(const PartieGardee& p); // lays a kept game out on the board
+    void choisitForme(const FormePartie& forme); // the level command's own part
+    void commence();                             // a new game at the current level
+    void metEnPlace();                           // a new game's board, before its code
+    void metDeCote();                            // sets the game in progress aside, if there is one
+    void poseGardee(const PartieGardee& p);      // lays a kept game out on the board
     void ReveleCode();
     void OuvreLigne(int ligne);
     bool Pose(int ligne, int colonne, int indexPalette); // false on a hole that is not open
@@ -175,6 +184,7 @@ private:
     std::optional<PartieGardee> gardee_;
     std::vector<EvenementsPartie*> ecouteurs_;
 
+    const FormePartie* forme_ = nullptr; // the form the last level command chose
     Effets& effets_;
     SourceNumero numeros_;
     std::optional<std::uint64_t> numero_;

@@ -1,5 +1,4 @@
 #include "Jeu.h"
-#include "Niveaux.h"
 #include "NumeroPartie.h"
 
 #include <algorithm>
@@ -13,10 +12,11 @@ void Jeu::BtNouvelleClick() {
 
 void Jeu::commence() {
     metEnPlace();
-    const int n = LongueurCode(Niveau);
+    const FormePartie& f = forme();
+    const int n = f.longueur;
     // Every game takes a fresh number, its code following from it alone.
     numero_ = numeros_();
-    const auto code = CouleursDe(CodeDuNumero(*numero_, FormeDuNiveau(Niveau)));
+    const auto code = CouleursDe(CodeDuNumero(*numero_, f));
     for (int k = 1; k <= n; ++k)
         plateau_.setCouleurPionCode(k, code[static_cast<std::size_t>(k - 1)]);
     signale([&](EvenementsPartie& e) { e.nouvellePartie(Niveau, n); });
@@ -41,12 +41,9 @@ void Jeu::metEnPlace() {
         plateau_.setPionCodeVisible(k, false);
 
     // Covers beyond the code length were hidden by the level command, never here.
-    for (int k = 1; k <= 4; ++k)
+    const int n = forme().longueur;
+    for (int k = 1; k <= n; ++k)
         plateau_.setCacheVisible(k, true);
-    if (Niveau != Facile)
-        plateau_.setCacheVisible(5, true);
-    if (Niveau == Difficile)
-        plateau_.setCacheVisible(6, true);
 
     for (int r = 1; r <= NbLignes; ++r) {
         for (int c = 1; c <= NbColonnes; ++c)
@@ -64,58 +61,34 @@ void Jeu::metEnPlace() {
     for (int r = 1; r <= NbLignes; ++r)
         plateau_.setMalPlacesVisible(r, false);
 
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= n; ++c)
         plateau_.setTrouVisible(1, c, true);
-    if (Niveau == Normal || Niveau == Difficile)
-        plateau_.setTrouVisible(1, 5, true);
-    if (Niveau == Difficile)
-        plateau_.setTrouVisible(1, 6, true);
 }
 
-namespace {
-
-struct CommandeNiveau {
-    std::string_view niveau;
-    bool cache5;
-    bool cache6;
-    int largeur;
-};
-
-inline constexpr CommandeNiveau CommandeFacile{Facile, false, false, 148};
-inline constexpr CommandeNiveau CommandeNormal{Normal, true, false, 178};
-inline constexpr CommandeNiveau CommandeDifficile{Difficile, true, true, 198};
-
-const CommandeNiveau& commandeDe(std::string_view niveau) {
-    return niveau == Facile   ? CommandeFacile
-           : niveau == Normal ? CommandeNormal
-                              : CommandeDifficile;
+// The level command's own part: the level, the covers past the code, the two backgrounds. The
+// covers the three levels always show are left as they are.
+void Jeu::choisitForme(const FormePartie& forme) {
+    forme_ = &forme;
+    Niveau = std::string(forme.niveau);
+    for (int k = std::min(forme.longueur, FormeFacile.longueur) + 1; k <= NbColonnes; ++k)
+        plateau_.setCacheVisible(k, k <= forme.longueur);
+    plateau_.setLargeurFonds(forme.largeurFonds);
 }
-
-// The level command's own part: the level, covers 5 and 6, the two backgrounds.
-void ChoisitNiveau(Jeu& jeu, const CommandeNiveau& cmd) {
-    jeu.Niveau = std::string(cmd.niveau);
-    jeu.plateau().setCacheVisible(5, cmd.cache5);
-    jeu.plateau().setCacheVisible(6, cmd.cache6);
-    jeu.plateau().setLargeurFonds(cmd.largeur);
-}
-
-} // namespace
 
 // The game in progress is read before the level changes under it.
-void Jeu::BtFacileClick() {
+void Jeu::JoueForme(const FormePartie& forme) {
     metDeCote();
-    ChoisitNiveau(*this, CommandeFacile);
+    choisitForme(forme);
     commence();
+}
+void Jeu::BtFacileClick() {
+    JoueForme(FormeFacile);
 }
 void Jeu::BtNormalClick() {
-    metDeCote();
-    ChoisitNiveau(*this, CommandeNormal);
-    commence();
+    JoueForme(FormeNormale);
 }
 void Jeu::BtDifficileClick() {
-    metDeCote();
-    ChoisitNiveau(*this, CommandeDifficile);
-    commence();
+    JoueForme(FormeDifficile);
 }
 
 // --- Games set aside and taken back ----------------------------------------------------------
@@ -137,17 +110,16 @@ std::optional<PartieGardee> Jeu::partieEnCours() const {
     p.code = code();
     p.numero = numero_;
     p.essais = essais_;
-    const int n = LongueurCode(Niveau);
+    const int n = forme().longueur;
     bool pionPose = !essais_.empty();
     bool complete = true;
     for (int c = 1; c <= n; ++c) {
-        const auto trouve =
-            std::find(Palette.begin(), Palette.end(), plateau_.trou(ligne, c).couleur);
-        if (trouve == Palette.end()) {
+        const int couleur = IndexCouleur(plateau_.trou(ligne, c).couleur);
+        if (couleur < 0) {
             complete = false;
             continue;
         }
-        p.ouverte[static_cast<std::size_t>(c - 1)] = static_cast<int>(trouve - Palette.begin());
+        p.ouverte[static_cast<std::size_t>(c - 1)] = couleur;
         pionPose = true;
     }
     if (!pionPose)
@@ -198,7 +170,7 @@ std::optional<PartieGardee> Jeu::partieAGarderEnPartant() {
 }
 
 void Jeu::poseGardee(const PartieGardee& p) {
-    ChoisitNiveau(*this, commandeDe(p.niveau));
+    choisitForme(forme_ && forme_->niveau == p.niveau ? *forme_ : FormeDe(p.niveau));
     metEnPlace();
     const int n = p.code.longueur;
     const auto code = CouleursDe(p.code);
@@ -223,7 +195,7 @@ void Jeu::poseGardee(const PartieGardee& p) {
     for (int c = 1; c <= n; ++c) {
         const int pion = p.ouverte[static_cast<std::size_t>(c - 1)];
         if (pion != TrouVide)
-            plateau_.setCouleurTrou(ligne, c, Palette[static_cast<std::size_t>(pion)]);
+            plateau_.setCouleurTrou(ligne, c, PaletteComplete[static_cast<std::size_t>(pion)]);
     }
     essais_ = p.essais;
     if (p.indiceDemande)

@@ -1,17 +1,11 @@
 #include "NumeroPartie.h"
 
-#include "Niveaux.h"
-
 #include <charconv>
 #include <chrono>
 #include <random>
 #include <vector>
 
 namespace tavrel {
-
-FormeCode FormeDuNiveau(std::string_view niveau) {
-    return FormeCode{LongueurCode(niveau), NbCouleurs, true};
-}
 
 std::uint64_t TirageNumero::suivant() {
     etat_ += 0x9E3779B97F4A7C15ull;
@@ -32,18 +26,22 @@ std::uint64_t TirageNumero::dans(std::uint64_t n) {
     }
 }
 
-Combinaison CodeDuNumero(std::uint64_t numero, const FormeCode& forme) {
+Combinaison CodeDuNumero(std::uint64_t numero, const FormePartie& forme) {
+    return CodeDuNumero(numero, forme.longueur, forme.couleurs, forme.repetitions);
+}
+
+Combinaison CodeDuNumero(std::uint64_t numero, int longueur, int couleurs, bool repetitions) {
     TirageNumero tirage(numero);
-    Combinaison code{forme.longueur, {}};
-    std::vector<std::uint8_t> libres(static_cast<std::size_t>(forme.couleurs));
+    Combinaison code{longueur, {}};
+    std::vector<std::uint8_t> libres(static_cast<std::size_t>(couleurs));
     for (std::size_t c = 0; c < libres.size(); ++c)
         libres[c] = static_cast<std::uint8_t>(c);
-    int restantes = forme.couleurs;
-    for (int k = 0; k < forme.longueur; ++k) {
+    int restantes = couleurs;
+    for (int k = 0; k < longueur; ++k) {
         const auto pos = static_cast<std::size_t>(k);
-        if (forme.repetitions) {
+        if (repetitions) {
             code.pions[pos] =
-                static_cast<std::uint8_t>(tirage.dans(static_cast<std::uint64_t>(forme.couleurs)));
+                static_cast<std::uint8_t>(tirage.dans(static_cast<std::uint64_t>(couleurs)));
             continue;
         }
         // Without repeats: one of the colours left, which then leaves the list.

@@ -1,7 +1,7 @@
 #include "PartieGardee.h"
 
 #include "EspaceCodes.h"
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 #include "NumeroPartie.h"
 
 #include <algorithm>
@@ -9,12 +9,13 @@
 namespace tavrel {
 
 bool PartieCoherente(const PartieGardee& p) {
-    if (p.niveau != Facile && p.niveau != Normal && p.niveau != Difficile)
+    const FormePartie* forme = FormeDuNiveau(p.niveau);
+    if (!forme)
         return false;
-    const int n = LongueurCode(p.niveau);
-    const EspaceCodes& espace = EspaceDuNiveau(p.niveau);
+    const int n = forme->longueur;
+    const EspaceCodes& espace = EspaceDeForme(*forme);
     const auto code = espace.indice(p.code);
-    if (!code || p.essais.size() >= static_cast<std::size_t>(NbLignes))
+    if (!code || p.essais.size() >= static_cast<std::size_t>(forme->lignes))
         return false;
     for (const Essai& e : p.essais) {
         const auto rangee = espace.indice(e.rangee);
@@ -26,7 +27,7 @@ bool PartieCoherente(const PartieGardee& p) {
         const int pion = p.ouverte[static_cast<std::size_t>(k)];
         if (pion == TrouVide)
             continue;
-        if (k >= n || pion < 0 || pion >= NbCouleurs)
+        if (k >= n || pion < 0 || pion >= forme->couleurs)
             return false;
     }
     const auto fin = p.ouverte.begin() + n;
@@ -37,7 +38,7 @@ bool PartieCoherente(const PartieGardee& p) {
         return false;
     if (p.anneau && (*p.anneau < 1 || *p.anneau > n))
         return false;
-    if (p.numero && CodeDuNumero(*p.numero, FormeDuNiveau(p.niveau)) != p.code)
+    if (p.numero && CodeDuNumero(*p.numero, FormeDe(p.niveau)) != p.code)
         return false;
     return pionPose && trouVide != p.attente;
 }

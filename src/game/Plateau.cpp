@@ -15,11 +15,11 @@ int verifie(int v, int max, const char* quoi) {
     return v;
 }
 
-// LabPts<points> stands beside row 13 - points / 10.
+// LabPts<points> stands beside the row whose win is worth those points.
 int ligneDesPoints(int points) {
-    if (points < 10 || points > 120 || points % 10 != 0)
+    if (points < 10 || points > PointsALaLigne(1) || points % 10 != 0)
         throw std::out_of_range("Plateau: pas de LabPts" + std::to_string(points));
-    return 13 - points / 10;
+    return FormeFacile.ligneDesPoints(points);
 }
 
 // Assigns and tells whether the value actually changed.

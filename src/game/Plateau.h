@@ -4,6 +4,7 @@
 
 #include "Couleurs.h"
 #include "Element.h"
+#include "FormesDePartie.h"
 
 #include <array>
 #include <functional>
@@ -13,6 +14,12 @@ namespace tavrel {
 
 inline constexpr int NbLignes = 12;
 inline constexpr int NbColonnes = 6;
+
+// The points the label beside row `ligne` shows: what a win there is worth at the three levels,
+// whose games all take the board's twelve rows.
+inline constexpr int PointsALaLigne(int ligne) {
+    return FormeFacile.points(ligne);
+}
 
 struct Trou {
     PegColor couleur = clSilver;
@@ -60,7 +67,7 @@ public:
     void setBienPlacesVisible(int ligne, bool v);
     void setMalPlacesVisible(int ligne, bool v);
 
-    // LabPts<points>, points = 10..120; also by row: points = (13 - ligne) * 10.
+    // LabPts<points>, points = 10..120; also by row: points = PointsALaLigne(ligne).
     PegColor couleurPoints(int points) const;
     void setCouleurPoints(int points, PegColor c);
 

@@ -56,7 +56,7 @@ unsigned CouleursJouees(std::span<const Essai> essais) {
     unsigned masque = 0;
     for (const Essai& e : essais)
         for (int k = 0; k < e.rangee.longueur && k < LongueurMax; ++k)
-            if (e.rangee.pions[static_cast<std::size_t>(k)] < NbCouleurs)
+            if (e.rangee.pions[static_cast<std::size_t>(k)] < NbCouleursMax)
                 masque |= 1u << e.rangee.pions[static_cast<std::size_t>(k)];
     return masque;
 }
@@ -208,7 +208,10 @@ std::optional<Proposition> ProposeLigne(const EspaceCodes& espace, std::span<con
                                         const std::vector<IndiceCode>& possibles) {
     if (possibles.empty())
         return std::nullopt;
-    const std::optional<Combinaison> livre = PropositionDuLivre(espace.longueur(), essais);
+    // The book was worked out for the levels' codes: six colours, repeats allowed.
+    const bool livreValable = espace.couleurs() == NbCouleurs && espace.repetitions();
+    const std::optional<Combinaison> livre =
+        livreValable ? PropositionDuLivre(espace.longueur(), essais) : std::nullopt;
     const std::optional<IndiceCode> rangee = livre ? espace.indice(*livre) : std::nullopt;
     return Decrit(espace, possibles,
                   rangee ? *rangee : Cherche(espace, essais, possibles, BudgetParDefaut));

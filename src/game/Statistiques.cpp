@@ -1,6 +1,6 @@
 #include "Statistiques.h"
 
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 
 #include <algorithm>
 #include <numeric>
@@ -22,12 +22,17 @@ void finit(CompteNiveau& c) {
 
 } // namespace
 
+// The figures of the form in row i of the table are at index i: the levels are its first rows.
+static_assert([] {
+    for (std::size_t i = 0; i < FormesDePartie.size(); ++i)
+        if (FormesDePartie[i].indexStatistiques &&
+            (*FormesDePartie[i].indexStatistiques != i || i >= NbNiveaux))
+            return false;
+    return true;
+}());
+
 std::size_t IndexNiveau(std::string_view niveau) {
-    if (niveau == Facile)
-        return 0;
-    if (niveau == Normal)
-        return 1;
-    return 2;
+    return FormeDe(niveau).indexStatistiques.value_or(NbNiveaux - 1);
 }
 
 std::uint64_t Gagnees(const StatsNiveau& s) {

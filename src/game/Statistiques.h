@@ -15,10 +15,11 @@ namespace tavrel {
 // passes it.
 inline constexpr std::uint64_t MaxCompte = 999'999'999;
 
-inline constexpr std::size_t NbNiveaux = 3; // "FACILE", "NORMAL", "DIFFICILE", in this order
+inline constexpr std::size_t NbNiveaux = 3; // the first rows of the forms' table, in its order
 inline constexpr std::size_t NbLignesStat = 12;
 
-// 0 for "FACILE", 1 for "NORMAL", 2 for any other text (as the code length does).
+// The place of the level `niveau` in the statistics, as its row of the forms' table says: 0 for
+// "FACILE", 1 for "NORMAL", 2 for any other text (as the code length does).
 std::size_t IndexNiveau(std::string_view niveau);
 
 // The totals of one level. A game counts as started once its first row is scored: the game set

@@ -1,11 +1,10 @@
 #include "Comptage.h"
 #include "Jeu.h"
-#include "Niveaux.h"
 
 namespace tavrel {
 
 Comptage CompteCouleurs(const std::array<PegColor, 6>& rangee, const std::array<PegColor, 6>& code,
-                        std::string_view niveau) {
+                        int longueur) {
     Comptage n;
     std::array<bool, 6> pris{};
     for (std::size_t k = 0; k < 6; ++k) {
@@ -14,10 +13,8 @@ Comptage CompteCouleurs(const std::array<PegColor, 6>& rangee, const std::array<
             pris[k] = true;
         }
     }
-    const bool joue5 = niveau != Facile;
-    const bool joue6 = niveau == Difficile;
     for (std::size_t k = 0; k < 6; ++k) {
-        if (rangee[k] == code[k] || (k == 4 && !joue5) || (k == 5 && !joue6))
+        if (rangee[k] == code[k] || static_cast<int>(k) >= longueur)
             continue;
         // Each code peg answers for one row peg at most: the first free one of that colour.
         for (std::size_t j = 0; j < 6; ++j) {
@@ -31,6 +28,11 @@ Comptage CompteCouleurs(const std::array<PegColor, 6>& rangee, const std::array<
     return n;
 }
 
+Comptage CompteCouleurs(const std::array<PegColor, 6>& rangee, const std::array<PegColor, 6>& code,
+                        std::string_view niveau) {
+    return CompteCouleurs(rangee, code, FormeDe(niveau).longueur);
+}
+
 void Jeu::TestCouleurs(int ligne) {
     std::array<PegColor, 6> rangee{};
     std::array<PegColor, 6> code{};
@@ -38,7 +40,7 @@ void Jeu::TestCouleurs(int ligne) {
         rangee[static_cast<std::size_t>(c - 1)] = plateau_.trou(ligne, c).couleur;
         code[static_cast<std::size_t>(c - 1)] = plateau_.pionCode(c).couleur;
     }
-    const Comptage n = CompteCouleurs(rangee, code, Niveau);
+    const Comptage n = CompteCouleurs(rangee, code, forme().longueur);
     BienPlaces = n.bienPlaces;
     MalPlaces = n.malPlaces;
 }

@@ -1,16 +1,25 @@
 #include "Conversion.h"
 #include "Jeu.h"
 #include "LecturePlateau.h"
-#include "Niveaux.h"
+
+#include <algorithm>
 
 namespace tavrel {
 
+namespace {
+
+// The holes of a row that hold it back on their colour alone, shown or not, as far as the code
+// reaches; the others only while shown.
+constexpr int TrousToujoursJoues = 4;
+
+} // namespace
+
 void Jeu::Ligne_Complete(int ligne) {
-    // Holes 1-4 hold the row back on their colour alone; 5 and 6 only while shown.
-    for (int c = 1; c <= 4; ++c)
+    const int toujours = std::min(TrousToujoursJoues, forme().longueur);
+    for (int c = 1; c <= toujours; ++c)
         if (plateau_.trou(ligne, c).couleur == clSilver)
             return;
-    for (int c = 5; c <= 6; ++c) {
+    for (int c = toujours + 1; c <= NbColonnes; ++c) {
         const Trou& t = plateau_.trou(ligne, c);
         if (t.couleur == clSilver && t.visible)
             return;
@@ -23,7 +32,7 @@ void Jeu::Ligne_Complete(int ligne) {
 
     Traitement();
 
-    if (ligne == NbLignes || PartieFinie)
+    if (ligne == forme().lignes || PartieFinie)
         return;
     OuvreLigne(ligne + 1);
     if (anneau_)
@@ -32,25 +41,15 @@ void Jeu::Ligne_Complete(int ligne) {
 }
 
 void Jeu::OuvreLigne(int ligne) {
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= forme().longueur; ++c)
         plateau_.setTrouVisible(ligne, c, true);
-    if (Niveau == Normal)
-        plateau_.setTrouVisible(ligne, 5, true);
-    if (Niveau == Difficile) {
-        plateau_.setTrouVisible(ligne, 5, true);
-        plateau_.setTrouVisible(ligne, 6, true);
-    }
 }
 
 void Jeu::ReveleCode() {
     for (int k = 1; k <= NbColonnes; ++k)
         plateau_.setCacheVisible(k, false);
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= forme().longueur; ++k)
         plateau_.setPionCodeVisible(k, true);
-    if (Niveau == Normal || Niveau == Difficile)
-        plateau_.setPionCodeVisible(5, true);
-    if (Niveau == Difficile)
-        plateau_.setPionCodeVisible(6, true);
     PartieFinie = true;
 }
 
@@ -65,18 +64,17 @@ void Jeu::Traitement() {
     const Comptage comptage{BienPlaces, MalPlaces};
     // The rows of a game are scored in turn from row 1; a row scored again (the rules run on
     // a board set by hand) takes the place of the one it replaces.
-    if (const auto rangee = RangeeDuPlateau(plateau_, r, Niveau)) {
+    if (const auto rangee = RangeeDuPlateau(plateau_, r, forme())) {
         essais_.resize(std::min(essais_.size(), static_cast<std::size_t>(r - 1)));
         if (essais_.size() == static_cast<std::size_t>(r - 1))
             essais_.push_back({*rangee, comptage});
     }
     signale([&](EvenementsPartie& e) { e.ligneJugee(r, comptage); });
-    const std::string points = PointsDeLigne(r);
+    const FormePartie& f = forme();
+    const std::string points = std::to_string(f.points(r));
 
-    const bool gagne = (BienPlaces == 4 && Niveau == Facile) ||
-                       (BienPlaces == 5 && Niveau == Normal) ||
-                       (BienPlaces == 6 && Niveau == Difficile);
-    const bool derniere = plateau_.trou(NbLignes, 1).visible;
+    const bool gagne = BienPlaces == f.longueur;
+    const bool derniere = plateau_.trou(f.lignes, 1).visible;
     if (gagne || derniere)
         ReveleCode();
     if (gagne)
@@ -90,21 +88,18 @@ void Jeu::Traitement() {
             effets_.message("Bravo...");
         } else {
             effets_.joueSon("EXCELLENT", false);
-            if (Niveau != Difficile)
+            if (f.formeSuperieure)
                 effets_.joueSon("NIVSUP", false);
             effets_.message("Vous \u00eates excellent !!!");
         }
 
-        std::string& score = Niveau == Facile   ? records.ScoreFacile
-                             : Niveau == Normal ? records.ScoreNormal
-                                                : records.ScoreDifficile;
-        std::string& champion = Niveau == Facile   ? records.ChampionFacile
-                                : Niveau == Normal ? records.ChampionNormal
-                                                   : records.ChampionDifficile;
-        // A game helped by a proposal leaves the record alone, unread. A stored score that is
-        // not a number throws here, before anything of the record moves.
-        if (aidee_)
+        // A game helped by a proposal leaves the record alone, unread, and so does a form that
+        // keeps none. A stored score that is not a number throws here, before anything of the
+        // record moves.
+        if (aidee_ || !f.score)
             return;
+        std::string& score = records.*f.score;
+        std::string& champion = records.*f.champion;
         if (score == "ERROR" || StrToInt(score) < StrToInt(points)) {
             score = points;
             champion = effets_.demandeChampion();

@@ -59,7 +59,7 @@ QString nomComptes(int ligne, int bienPlaces, int malPlaces) {
 QString nomPoints(int ligne, bool record) {
     return QStringLiteral("Rangée %1 : %2%3")
         .arg(ligne)
-        .arg(texteQt(pointsEcrits((13 - ligne) * 10)),
+        .arg(texteQt(pointsEcrits(PointsALaLigne(ligne))),
              record ? QStringLiteral(", record") : QString());
 }
 

@@ -72,8 +72,8 @@ std::optional<int> entierLu(const ProfilIni& profil, const char* section, const 
 Records litRecords(const ProfilIni& profil) {
     Records r;
     for (const NiveauRecord& niveau : NiveauxRecords) {
-        r.*niveau.score = lue(profil, niveau.section, CleScore);
-        r.*niveau.champion = lue(profil, niveau.section, CleChampion);
+        r.*niveau.score = lue(profil, niveau.sectionRecords, CleScore);
+        r.*niveau.champion = lue(profil, niveau.sectionRecords, CleChampion);
     }
     return r;
 }
@@ -88,10 +88,11 @@ Records enUneLigne(Records r) {
 
 void ecritRecords(ProfilIni& profil, const Records& r) {
     for (const NiveauRecord& niveau : NiveauxRecords)
-        profil.efface(niveau.section);
+        profil.efface(niveau.sectionRecords);
     for (const NiveauRecord& niveau : NiveauxRecords) {
-        profil.ecrit(niveau.section, CleScore, valeurEcrite(valeurEnUneLigne(r.*niveau.score)));
-        profil.ecrit(niveau.section, CleChampion,
+        profil.ecrit(niveau.sectionRecords, CleScore,
+                     valeurEcrite(valeurEnUneLigne(r.*niveau.score)));
+        profil.ecrit(niveau.sectionRecords, CleChampion,
                      valeurEcrite(valeurEnUneLigne(r.*niveau.champion)));
     }
 }

@@ -1,7 +1,7 @@
 #include "FichierPartie.h"
 
 #include "Enregistrement.h"
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 #include "NumeroPartie.h"
 #include "ProfilIni.h"
 
@@ -187,9 +187,10 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
         return std::nullopt;
     PartieGardee p;
     p.niveau = lit("Niveau").value_or("");
-    if (p.niveau != Facile && p.niveau != Normal && p.niveau != Difficile)
+    const FormePartie* forme = FormeDuNiveau(p.niveau);
+    if (!forme)
         return std::nullopt;
-    const int n = LongueurCode(p.niveau);
+    const int n = forme->longueur;
     const auto code = decodeCode(lit("Code").value_or(""), n);
     if (!code)
         return std::nullopt;
@@ -250,7 +251,7 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
     // not give this code at this level, and the game is read without one.
     if (const auto numero = lit("Numero")) {
         p.numero = LitNumero(*numero);
-        if (p.numero && CodeDuNumero(*p.numero, FormeDuNiveau(p.niveau)) != p.code)
+        if (p.numero && CodeDuNumero(*p.numero, FormeDe(p.niveau)) != p.code)
             p.numero.reset();
     }
     if (!PartieCoherente(p))

@@ -1,5 +1,7 @@
 #include "SectionStatistiques.h"
 
+#include "FormesDePartie.h"
+
 #include <array>
 #include <charconv>
 #include <string>
@@ -7,8 +9,6 @@
 namespace tavrel {
 
 namespace {
-
-constexpr std::array<const char*, NbNiveaux> Prefixes{"FACILE", "NORMAL", "DIFFICILE"};
 
 // Each stored figure of a level: its key after the level's prefix, and where it lives.
 template <typename Stats> auto champs(Stats& s) {
@@ -25,7 +25,8 @@ template <typename Stats> auto champs(Stats& s) {
 }
 
 std::string cle(std::size_t niveau, const std::string& nom) {
-    return std::string(Prefixes[niveau]) + "." + nom;
+    // A level's figures are filed under its rules' text.
+    return std::string(FormesDePartie[niveau].niveau) + "." + nom;
 }
 
 std::uint64_t compte(const std::optional<std::string>& texte) {

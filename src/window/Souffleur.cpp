@@ -47,7 +47,7 @@ void Souffleur::demande() {
     });
     // The worker gets its own copy of the position: the board may change meanwhile.
     veilleur->setFuture(QtConcurrent::run([position = std::move(*position)]() -> Resultat {
-        return ProposeLigne(EspaceDuNiveau(position.niveau), position.essais);
+        return ProposeLigne(EspaceDeForme(*position.forme), position.essais);
     }));
 }
 

@@ -305,8 +305,8 @@ void TTavrel::montreStatistiques() {
 void TTavrel::montreAnalyse() {
     if (jeu_.Niveau.empty())
         return; // no game yet
-    const EspaceCodes& espace = EspaceDuNiveau(jeu_.Niveau);
-    const auto code = CodeDuPlateau(jeu_.plateau(), jeu_.Niveau);
+    const EspaceCodes& espace = EspaceDeForme(jeu_.forme());
+    const auto code = CodeDuPlateau(jeu_.plateau(), jeu_.forme());
     const bool finie = jeu_.PartieFinie && code.has_value();
     DialogueAnalyse boite(espace, jeu_.essais(), code.value_or(Combinaison{}), finie,
                           options_.lettres, this, jeu_.numero());

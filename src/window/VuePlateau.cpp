@@ -186,7 +186,7 @@ void VuePlateau::construitPoints() {
     groupe->setObjectName(QStringLiteral("GroupBox2"));
     groupe->setGeometry(d::GroupBox2);
     for (int r = 1; r <= NbLignes; ++r) {
-        const int p = (13 - r) * 10;
+        const int p = PointsALaLigne(r);
         auto* label =
             new Etiquette(QString::number(p), vclFont(TimesNewRoman, 19), fromBgr(clWhite), groupe);
         label->setObjectName(QStringLiteral("LabPts%1").arg(p));
@@ -290,7 +290,7 @@ void VuePlateau::montre(const Element& e) {
         break;
     }
     case Genre::Points:
-        points_.at(ligne)->setCouleur(fromBgr(p.couleurPoints((13 - e.ligne) * 10)));
+        points_.at(ligne)->setCouleur(fromBgr(p.couleurPoints(PointsALaLigne(e.ligne))));
         break;
     case Genre::Champion:
         montreChampion(QString::fromStdString(p.champion()));
@@ -356,7 +356,7 @@ void VuePlateau::nomme(const Element& e) {
     }
     case Genre::Points:
         nommeSiChange(points_.at(std::size_t(e.ligne - 1)),
-                      nomPoints(e.ligne, p.couleurPoints((13 - e.ligne) * 10) == clRed));
+                      nomPoints(e.ligne, p.couleurPoints(PointsALaLigne(e.ligne)) == clRed));
         nommeSiChange(groupePoints_, nomRecord(p));
         break;
     case Genre::Champion:

@@ -67,7 +67,7 @@ struct Banc {
         return r;
     }
 
-    int longueur() const { return jeu.Niveau == "FACILE" ? 4 : jeu.Niveau == "NORMAL" ? 5 : 6; }
+    int longueur() const { return FormeDe(jeu.Niveau).longueur; }
 
     // The hidden code as palette indices.
     Rangee code() const {

@@ -1,7 +1,7 @@
 #include "Invariants.h"
 
 #include "Comptage.h"
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 #include "NomElement.h"
 
 #include <algorithm>
@@ -145,7 +145,7 @@ std::optional<std::string> verifieInvariants(const Jeu& jeu) {
     if (jeu.BienPlaces < 0 || jeu.MalPlaces < 0 || jeu.BienPlaces + jeu.MalPlaces > NbColonnes)
         return std::string("BienPlaces and MalPlaces are not counts of one row");
 
-    const int n = LongueurCode(jeu.Niveau);
+    const int n = FormeDe(jeu.Niveau).longueur;
     int k = 0;
     if (auto d = couleurs(p, n))
         return d;

@@ -3,7 +3,7 @@
 
 #include "Comptage.h"
 #include "EspaceCodes.h"
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ class EspaceEchantillon : public testing::TestWithParam<std::string_view> {};
 TEST_P(EspaceEchantillon, ScoresARandomSampleAsTheGameDoes) {
     const std::string_view niveau = GetParam();
     const EspaceCodes& espace = EspaceDuNiveau(niveau);
-    ASSERT_EQ(espace.longueur(), LongueurCode(niveau));
+    ASSERT_EQ(espace.longueur(), FormeDe(niveau).longueur);
     constexpr unsigned graine = 20261216;
     std::cout << "graine " << graine << '\n';
     std::mt19937 hasard(graine);

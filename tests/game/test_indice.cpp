@@ -151,7 +151,7 @@ TEST_P(EtapesIndice, TheSecondRequestInTheSameRowAsksForTheSolversRow) {
     if (!position)
         return;
     EXPECT_EQ(position->repere.ligne, cas.ligne);
-    EXPECT_EQ(position->niveau, "NORMAL");
+    EXPECT_EQ(position->forme->niveau, "NORMAL");
     EXPECT_EQ(position->essais.size(), std::size_t(cas.ligne - 1));
     const auto attendus = EssaisLus(b.jeu.plateau(), "NORMAL");
     for (std::size_t k = 0; k < attendus.size(); ++k) {
@@ -207,7 +207,8 @@ PositionIndice demandeProposition(Banc& b) {
     b.jeu.Indice();
     auto position = b.jeu.Indice();
     EXPECT_TRUE(position.has_value());
-    return position.value_or(PositionIndice{});
+    // A position of no game, at the hardest level, when none came.
+    return position.value_or(PositionIndice{{}, &FormeDifficile, {}});
 }
 
 Combinaison rangeeDe(const Rangee& r, int longueur) {
@@ -346,7 +347,7 @@ TEST_P(RecordAide, AGameWithASuggestionShownIsWonWithoutTouchingTheRecord) {
 
 void deuxiemeEtape(Banc& b) {
     const PositionIndice position = demandeProposition(b);
-    const auto proposition = ProposeLigne(EspaceDuNiveau(position.niveau), position.essais);
+    const auto proposition = ProposeLigne(EspaceDeForme(*position.forme), position.essais);
     ASSERT_TRUE(proposition.has_value());
     ASSERT_TRUE(b.jeu.MontreSuggestion(position.repere, proposition->rangee));
 }
@@ -385,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                           const PositionIndice position = demandeProposition(b);
                           b.jeu.BtNouvelleClick();
                           const auto p =
-                              ProposeLigne(EspaceDuNiveau(position.niveau), position.essais);
+                              ProposeLigne(EspaceDeForme(*position.forme), position.essais);
                           EXPECT_FALSE(b.jeu.MontreSuggestion(position.repere, p->rangee));
                       },
                       "ERROR", true}),

@@ -63,17 +63,20 @@ TEST(CodeDuNumero, GivesEachLevelTheCodePinnedToTheNumber) {
     };
     for (const CodesPinces& cas : table) {
         SCOPED_TRACE(cas.numero);
-        EXPECT_EQ(chiffres(CodeDuNumero(cas.numero, FormeDuNiveau("FACILE"))), cas.facile);
-        EXPECT_EQ(chiffres(CodeDuNumero(cas.numero, FormeDuNiveau("NORMAL"))), cas.normal);
-        EXPECT_EQ(chiffres(CodeDuNumero(cas.numero, FormeDuNiveau("DIFFICILE"))), cas.difficile);
+        EXPECT_EQ(chiffres(CodeDuNumero(cas.numero, FormeFacile)), cas.facile);
+        EXPECT_EQ(chiffres(CodeDuNumero(cas.numero, FormeNormale)), cas.normal);
+        EXPECT_EQ(chiffres(CodeDuNumero(cas.numero, FormeDifficile)), cas.difficile);
     }
 }
 
 TEST(CodeDuNumero, DrawsEachColourOnceAtMostInAFormWithoutRepeats) {
     const unsigned graine = 20270102;
     std::printf("numbers from %u\n", graine);
-    const FormeCode formes[] = {{3, 5, false}, {4, 4, false}, {6, 6, false}, {2, 2, false}};
-    for (const FormeCode& forme : formes) {
+    struct Forme {
+        int longueur, couleurs;
+    };
+    const Forme formes[] = {{3, 5}, {4, 4}, {6, 6}, {2, 2}};
+    for (const Forme& forme : formes) {
         SCOPED_TRACE(forme.longueur);
         std::size_t arrangements = 1;
         for (int k = 0; k < forme.longueur; ++k)
@@ -81,7 +84,7 @@ TEST(CodeDuNumero, DrawsEachColourOnceAtMostInAFormWithoutRepeats) {
         std::set<std::string> vus;
         // Forty draws an arrangement: each one is missed with probability e^-40 at most.
         for (std::uint64_t n = graine; n < graine + 40 * arrangements; ++n) {
-            const Combinaison c = CodeDuNumero(n, forme);
+            const Combinaison c = CodeDuNumero(n, forme.longueur, forme.couleurs, false);
             const std::string s = chiffres(c);
             EXPECT_EQ(std::set<char>(s.begin(), s.end()).size(), s.size()) << s;
             for (const char ch : s)
@@ -90,12 +93,6 @@ TEST(CodeDuNumero, DrawsEachColourOnceAtMostInAFormWithoutRepeats) {
         }
         EXPECT_EQ(vus.size(), arrangements);
     }
-}
-
-TEST(FormeDuNiveau, HoldsEachLevelsLengthSixColoursAndRepeats) {
-    EXPECT_EQ(FormeDuNiveau("FACILE"), (FormeCode{4, 6, true}));
-    EXPECT_EQ(FormeDuNiveau("NORMAL"), (FormeCode{5, 6, true}));
-    EXPECT_EQ(FormeDuNiveau("DIFFICILE"), (FormeCode{6, 6, true}));
 }
 
 TEST(NumeroAuHasard, GivesNumbersInTheRangeThatDifferFromOneDrawToTheNext) {
@@ -143,7 +140,7 @@ struct BancNumeros {
     Jeu jeu{effets, [this] { return numeros.at(suivant++); }};
 
     std::string code() const {
-        const int n = LongueurCode(jeu.Niveau);
+        const int n = FormeDe(jeu.Niveau).longueur;
         std::string s;
         for (int k = 1; k <= n; ++k)
             s += static_cast<char>('0' + IndexPalette(jeu.plateau().pionCode(k).couleur));
@@ -176,7 +173,7 @@ TEST(NumeroDeLaPartie, GivesTwoGamesOfTheSameNumberTheSameCodeAtEachLevel) {
             b.numeros = {numero};
             (b.jeu.*commande)();
             EXPECT_EQ(b.code(), premier);
-            EXPECT_EQ(premier, chiffres(CodeDuNumero(numero, FormeDuNiveau(niveau))));
+            EXPECT_EQ(premier, chiffres(CodeDuNumero(numero, FormeDe(niveau))));
         }
     }
 }

@@ -208,7 +208,7 @@ TEST(Reprise, AHelpedGameStaysHelpedAndAnUnhelpedOneCanStillSetTheRecord) {
             j.b.jeu.Indice();
             const auto position = j.b.jeu.Indice();
             ASSERT_TRUE(position);
-            const auto p = ProposeLigne(EspaceDuNiveau(position->niveau), position->essais);
+            const auto p = ProposeLigne(EspaceDeForme(*position->forme), position->essais);
             ASSERT_TRUE(p);
             ASSERT_TRUE(j.b.jeu.MontreSuggestion(position->repere, p->rangee));
         } else {

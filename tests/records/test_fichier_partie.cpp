@@ -187,7 +187,7 @@ PartieGardee partieNumerotee() {
     PartieGardee p;
     p.niveau = "NORMAL";
     p.numero = 5837;
-    p.code = CodeDuNumero(5837, FormeDuNiveau(p.niveau));
+    p.code = CodeDuNumero(5837, FormeDe(p.niveau));
     p.essais = {essai(combinaison({0, 0, 1, 1, 2}), p.code)};
     p.ouverte = {TrouVide, 4, TrouVide, TrouVide, TrouVide, TrouVide};
     return p;

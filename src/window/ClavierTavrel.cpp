@@ -1,5 +1,7 @@
 #include "ClavierTavrel.h"
 
+#include "CommandesTavrel.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QVariant>
@@ -86,6 +88,14 @@ bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {
             actions_.valideAuClavier();
         return true;
     }
+    // A command's key, held with Shift or not; held down, it runs once.
+    if (!(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        if (const Commande* c =
+                commandeDeTouche(QKeyCombination(Qt::Key(touche->key())), EcouteTouche::Clavier)) {
+            if (!touche->isAutoRepeat())
+                actions_.lanceAuClavier(*c);
+            return true;
+        }
     const ToucheJeu t = toucheJeu(touche->key(), touche->modifiers(), touche->text());
     if (t.genre == GenreTouche::Aucune)
         return false;
@@ -96,30 +106,6 @@ bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {
 }
 
 bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
-    switch (t.genre) {
-    case GenreTouche::Lettres:
-        if (!repetee)
-            actions_.basculeLettres();
-        return true;
-    case GenreTouche::Statistiques:
-        if (!repetee)
-            actions_.montreStatistiques();
-        return true;
-    case GenreTouche::Analyse:
-        if (!repetee)
-            actions_.montreAnalyse();
-        return true;
-    case GenreTouche::Indice:
-        if (!repetee)
-            actions_.demandeIndice();
-        return true;
-    case GenreTouche::Ordinateur:
-        if (!repetee)
-            actions_.montreOrdinateur();
-        return true;
-    default:
-        break;
-    }
     const auto trou = curseur();
     if (!trou)
         return false; // no open row: the keys are the buttons' again

@@ -1,5 +1,7 @@
 #include "Programme.h"
 
+#include "CommandesTavrel.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -17,7 +19,7 @@ Programme::Programme(const QString& cheminRecords)
     : effets_(son_), fichier_(fichierRecords(cheminRecords)),
       fenetre_({effets_, fichier_, {}, [this](bool son) { effets_.setSon(son); }}),
       finParSignal_([this] { termineParSignal(); }) {
-    installeTouchesAide(aide_);
+    installeTouchesAide(aide_, toucheDe("Aide").key());
     fenetre_.setAide(&aide_);
     QObject::connect(&fenetre_, &TTavrel::fini, [] { QCoreApplication::exit(0); });
     // Queued: the first frame reaches the screen before any of this is done. Nothing can use

@@ -3,6 +3,7 @@
 // Tab, F1, the buttons' mnemonics).
 #include "Aide.h"
 #include "ClavierTest.h"
+#include "CommandesTavrel.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -182,6 +183,77 @@ TEST_F(ClavierTest, aGameTakenBackFindsItsCursorAgainAndSetsAsideTheOneOfTheGame
     EXPECT_TRUE(clavier().curseurVisible());
 }
 
+// Where the cursor stands, and whether its ring is drawn, after the events that carry a game
+// away and back, in every order a player can bring them: the game keeps its own cursor.
+TEST_F(ClavierTest, theCursorEndsWhereItsGameLeftItWhateverTheOrderOfTheEvents) {
+    // Steps: 'k' the colours 1 and 2 typed (the ring shown on hole 3), 'm' the same two with the
+    // mouse, '>' the ring one hole on, 'f' "Niveau Facile", 'n' "Nouvelle partie", 'r' "Reprendre
+    // la partie", 'z' Ctrl+Z, 'q' Quitter and a new run on the same file.
+    struct Cas {
+        const char* etapes;
+        std::string niveau;
+        int colonne;
+        bool visible;
+    };
+    const std::vector<Cas> cas{
+        {"k", "NORMAL", 3, true},      {"m", "NORMAL", 3, false},    {"kf", "FACILE", 1, false},
+        {"kfr", "NORMAL", 3, true},    {"mfr", "NORMAL", 3, false},  {"knz", "NORMAL", 3, true},
+        {"kz", "NORMAL", 2, true},     {"kfkn", "FACILE", 1, false}, {"kfknr", "FACILE", 3, true},
+        {"kfknrz", "FACILE", 3, true}, {"k>qr", "NORMAL", 4, true},  {"mqr", "NORMAL", 3, false},
+        {"k>fqr", "NORMAL", 4, true},  {"kqrz", "NORMAL", 3, true},
+    };
+    int numero = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.etapes);
+        // Each order on a file of its own.
+        fenetre.reset();
+        fichier = std::make_unique<FichierRecords>(
+            dossier.filePath(QStringLiteral("TAVREL%1.INI").arg(++numero)));
+        recree();
+        fenetre->show();
+        QApplication::setActiveWindow(fenetre.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        demarre();
+        for (const char* e = c.etapes; *e; ++e) {
+            switch (*e) {
+            case 'k':
+                tapeCouleurs({0, 1});
+                break;
+            case 'm':
+                joueLigne(jeu().plateau().ligneOuverte(), {0, 1});
+                break;
+            case '>':
+                tape(Qt::Key_Right);
+                break;
+            case 'f':
+                fenetre->BtFacileClick();
+                break;
+            case 'n':
+                fenetre->BtNouvelleClick();
+                break;
+            case 'r':
+                fenetre->ReprendPartie();
+                break;
+            case 'z':
+                tape(Qt::Key_Z, Qt::ControlModifier);
+                break;
+            case 'q':
+                fenetre->BtQuitterClick();
+                recree();
+                fenetre->show();
+                QApplication::setActiveWindow(fenetre.get());
+                ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+                demarre();
+                break;
+            }
+        }
+        EXPECT_EQ(jeu().Niveau, c.niveau);
+        EXPECT_EQ(ligneCurseur(), 1);
+        EXPECT_EQ(colonneCurseur(), c.colonne);
+        EXPECT_EQ(clavier().curseurVisible(), c.visible);
+    }
+}
+
 TEST_F(ClavierTest, aPegDroppedOrTakenWithTheMouseLeavesTheCursorWhereItIs) {
     tapeCouleurs({0, 1}); // holes 1 and 2 filled, the cursor on hole 3
     ASSERT_EQ(colonneCurseur(), 3);
@@ -281,7 +353,7 @@ TEST_F(ClavierTest, tabF1AndEscapeKeepTheirMeaning) {
     EXPECT_EQ(ligne(1), "BJ...");
 
     Aide aide;
-    installeTouchesAide(aide);
+    installeTouchesAide(aide, toucheDe("Aide").key());
     fenetre->setAide(&aide);
     tape(Qt::Key_F1);
     ASSERT_NE(aide.fenetre(), nullptr);

@@ -39,19 +39,15 @@ ClavierTavrel::ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& cont
         w->installEventFilter(this);
 }
 
-std::optional<PositionTrou> ClavierTavrel::curseur() const {
+Curseur ClavierTavrel::curseur() const {
     const Plateau& p = jeu_.plateau();
     const int ligne = p.ligneOuverte();
     if (ligne == 0)
-        return std::nullopt;
+        return {};
     // Hidden, it stands where a key cannot cover a peg the player sees.
     const auto anneau = jeu_.anneau();
-    return PositionTrou{ligne, anneau ? std::min(*anneau, p.trousEnJeu(ligne))
-                                      : premierTrouVide(p, ligne)};
-}
-
-bool ClavierTavrel::curseurVisible() const {
-    return jeu_.anneau() && curseur().has_value();
+    return {{ligne, anneau ? std::min(*anneau, p.trousEnJeu(ligne)) : premierTrouVide(p, ligne)},
+            anneau.has_value()};
 }
 
 void ClavierTavrel::nouvellePartie(std::string_view, int) {
@@ -106,33 +102,33 @@ bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {
 }
 
 bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
-    const auto trou = curseur();
-    if (!trou)
+    const PositionTrou trou = curseur().trou;
+    if (trou.ligne == 0)
         return false; // no open row: the keys are the buttons' again
     const Plateau& p = jeu_.plateau();
-    const int n = p.trousEnJeu(trou->ligne);
+    const int n = p.trousEnJeu(trou.ligne);
     // The first key of keyboard play shows the ring where the cursor stood.
-    jeu_.montreAnneau(trou->colonne);
+    jeu_.montreAnneau(trou.colonne);
     switch (t.genre) {
     case GenreTouche::Pose:
         // A held key fills one hole, not the whole row.
         if (repetee)
             break;
-        actions_.deposeAuClavier(*trou, t.couleur);
+        actions_.deposeAuClavier(trou, t.couleur);
         // Scoring the row may have opened the next one (the cursor is then on its first hole)
         // or ended the game.
-        if (p.ligneOuverte() == trou->ligne)
-            jeu_.montreAnneau(trouVideSuivant(p, trou->ligne, trou->colonne));
+        if (p.ligneOuverte() == trou.ligne)
+            jeu_.montreAnneau(trouVideSuivant(p, trou.ligne, trou.colonne));
         break;
     case GenreTouche::Vide:
         if (!repetee)
-            actions_.videAuClavier(*trou);
+            actions_.videAuClavier(trou);
         break;
     case GenreTouche::Gauche:
-        jeu_.montreAnneau(std::max(trou->colonne - 1, 1));
+        jeu_.montreAnneau(std::max(trou.colonne - 1, 1));
         break;
     case GenreTouche::Droite:
-        jeu_.montreAnneau(std::min(trou->colonne + 1, n));
+        jeu_.montreAnneau(std::min(trou.colonne + 1, n));
         break;
     case GenreTouche::Debut:
         jeu_.montreAnneau(1);

@@ -23,7 +23,6 @@
 
 #include <QObject>
 
-#include <optional>
 #include <vector>
 
 namespace tavrel {
@@ -35,6 +34,14 @@ struct Commande;
 int trouVideSuivant(const Plateau& p, int ligne, int colonne);
 // The first empty hole of row `ligne`; its first hole when none is empty.
 int premierTrouVide(const Plateau& p, int ligne);
+
+// Where the keyboard cursor stands and whether its ring is drawn, in one value. The game keeps it
+// (Jeu::anneau); this is what the window reads of it.
+struct Curseur {
+    PositionTrou trou{0, 0}; // row 0 when no row is open: then there is no cursor, nothing shown
+    bool visible = false;    // its ring drawn: from the first key of keyboard play in a game on
+    friend bool operator==(const Curseur&, const Curseur&) = default;
+};
 
 // What the keys do in the window.
 class ActionsClavier {
@@ -55,10 +62,8 @@ public:
     ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& controles, Jeu& jeu,
                   ActionsClavier& actions);
 
-    // The hole under the cursor, when a row is open.
-    std::optional<PositionTrou> curseur() const;
-    // Whether its ring is drawn: from the first key of keyboard play in a game on.
-    bool curseurVisible() const;
+    // The cursor now.
+    Curseur curseur() const;
 
     // The game moved or hid the cursor: a new game, a row that opens, a game taken back.
     void nouvellePartie(std::string_view niveau, int longueurCode) override;

@@ -509,8 +509,8 @@ void TTavrel::partieReprise(std::string_view, int, int ligne) {
 
 void TTavrel::redessineAides() {
     std::optional<QRect> anneau;
-    if (const auto trou = clavier_->curseur(); trou && clavier_->curseurVisible()) {
-        const Forme& forme = vue_->trou(*trou);
+    if (const Curseur curseur = clavier_->curseur(); curseur.visible) {
+        const Forme& forme = vue_->trou(curseur.trou);
         anneau =
             boiteForme(GenreForme::Cercle, forme.width(), forme.height()).translated(forme.pos());
     }

@@ -88,7 +88,7 @@ TEST_F(ClavierTest, keysThatAreNotKeyboardPlayChangeNothing) {
         tape(touche, mod);
     EXPECT_EQ(etat(jeu().plateau()), avant);
     EXPECT_EQ(nomFocus(), "BtNouvelle");
-    EXPECT_FALSE(clavier().curseurVisible());
+    EXPECT_FALSE(clavier().curseur().visible);
 }
 
 struct Pas {
@@ -144,14 +144,14 @@ TEST_F(ClavierTest, aNewRowANewGameAndALevelChangePutTheCursorOnTheFirstHole) {
     ASSERT_FALSE(jeu().plateau().trou(1, 1).actif); // scored and frozen
     EXPECT_EQ(ligneCurseur(), 2);
     EXPECT_EQ(colonneCurseur(), 1);
-    EXPECT_TRUE(clavier().curseurVisible());
+    EXPECT_TRUE(clavier().curseur().visible);
 
     tapeScript(">>>");
     tape(Qt::Key_Return); // "Nouvelle partie" has the focus: Return keeps its meaning
     EXPECT_FALSE(ctrl("BP1")->isVisibleTo(fenetre.get()));
     EXPECT_EQ(ligneCurseur(), 1);
     EXPECT_EQ(colonneCurseur(), 1);
-    EXPECT_FALSE(clavier().curseurVisible()); // not drawn again until the next key
+    EXPECT_FALSE(clavier().curseur().visible); // not drawn again until the next key
 
     tapeScript(">>");
     tape(Qt::Key_Tab);
@@ -159,7 +159,7 @@ TEST_F(ClavierTest, aNewRowANewGameAndALevelChangePutTheCursorOnTheFirstHole) {
     tape(Qt::Key_Return);
     EXPECT_EQ(jeu().Niveau, "FACILE");
     EXPECT_EQ(colonneCurseur(), 1);
-    EXPECT_FALSE(clavier().curseurVisible());
+    EXPECT_FALSE(clavier().curseur().visible);
 }
 
 TEST_F(ClavierTest, aGameTakenBackFindsItsCursorAgainAndSetsAsideTheOneOfTheGameItReplaces) {
@@ -167,7 +167,7 @@ TEST_F(ClavierTest, aGameTakenBackFindsItsCursorAgainAndSetsAsideTheOneOfTheGame
     tapeScript(">");
     ASSERT_EQ(colonneCurseur(), 4);
     fenetre->BtFacileClick();
-    ASSERT_FALSE(clavier().curseurVisible());
+    ASSERT_FALSE(clavier().curseur().visible);
     tapeCouleurs({2}); // the FACILE game's cursor: hole 2, shown
     tapeScript("<");
     ASSERT_EQ(colonneCurseur(), 1);
@@ -175,12 +175,12 @@ TEST_F(ClavierTest, aGameTakenBackFindsItsCursorAgainAndSetsAsideTheOneOfTheGame
     fenetre->ReprendPartie();
     ASSERT_EQ(jeu().Niveau, "NORMAL");
     EXPECT_EQ(colonneCurseur(), 4);
-    EXPECT_TRUE(clavier().curseurVisible());
+    EXPECT_TRUE(clavier().curseur().visible);
     // Nothing to take back in the game brought back: Ctrl+Z takes back the one it replaced.
     tape(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(jeu().Niveau, "FACILE");
     EXPECT_EQ(colonneCurseur(), 1);
-    EXPECT_TRUE(clavier().curseurVisible());
+    EXPECT_TRUE(clavier().curseur().visible);
 }
 
 // Where the cursor stands, and whether its ring is drawn, after the events that carry a game
@@ -250,7 +250,7 @@ TEST_F(ClavierTest, theCursorEndsWhereItsGameLeftItWhateverTheOrderOfTheEvents) 
         EXPECT_EQ(jeu().Niveau, c.niveau);
         EXPECT_EQ(ligneCurseur(), 1);
         EXPECT_EQ(colonneCurseur(), c.colonne);
-        EXPECT_EQ(clavier().curseurVisible(), c.visible);
+        EXPECT_EQ(clavier().curseur().visible, c.visible);
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(ClavierTest, aPegDroppedOrTakenWithTheMouseLeavesTheCursorWhereItIs) {
     QTest::mouseRelease(fenetre.get(), Qt::RightButton, {}, rectTrou(1, 1).center());
     ASSERT_EQ(jeu().plateau().trou(1, 1).couleur, clSilver); // emptied
     EXPECT_EQ(colonneCurseur(), 3);
-    EXPECT_TRUE(clavier().curseurVisible());
+    EXPECT_TRUE(clavier().curseur().visible);
 }
 
 TEST_F(ClavierTest, aGamePlayedWithTheKeysGoesExactlyAsTheSameGameWithTheMouse) {
@@ -305,8 +305,8 @@ TEST_F(ClavierTest, aGamePlayedWithTheKeysGoesExactlyAsTheSameGameWithTheMouse) 
             ASSERT_EQ(etat(jeu().plateau()), etat(souris.jeu().plateau())) << "row " << r;
         }
         EXPECT_EQ(effets.journal, effetsSouris.journal);
-        EXPECT_EQ(clavier().curseur(), std::nullopt); // the game is over: no row is open
-        tape(Qt::Key_Return);                         // a new game on both sides
+        EXPECT_EQ(clavier().curseur(), Curseur{}); // the game is over: no row is open
+        tape(Qt::Key_Return);                      // a new game on both sides
         souris.BtNouvelleClick();
         effets.journal.clear();
         effetsSouris.journal.clear();
@@ -387,7 +387,7 @@ TEST_F(ClavierTest, f2TogglesTheLettersAndTheChoiceOutlivesTheWindow) {
     tape(Qt::Key_F2);
     EXPECT_TRUE(fenetre->lettres());
     EXPECT_EQ(ligne(1), "....."); // F2 places nothing
-    EXPECT_FALSE(clavier().curseurVisible());
+    EXPECT_FALSE(clavier().curseur().visible);
 
     fenetre.reset();
     fenetre =

@@ -30,14 +30,14 @@ constexpr Sujet Sujets[] = {
     {ContexteAPropos, "qrc:/aide/apropos.html"},
 };
 
-// Catches F1 before any widget sees it, so that it works the same in every window.
-class ToucheF1 : public QObject {
+// Catches the help's key before any widget sees it, so that it works the same in every window.
+class ToucheAide : public QObject {
 public:
-    ToucheF1(Aide& aide) : QObject(&aide), aide_(aide) {}
+    ToucheAide(Aide& aide, Qt::Key touche) : QObject(&aide), aide_(aide), touche_(touche) {}
 
 protected:
     bool eventFilter(QObject* cible, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1 ||
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != touche_ ||
             !cible->isWidgetType())
             return false;
         // Key events go to the focused widget first, then up its parents: the first widget that
@@ -51,6 +51,7 @@ protected:
 
 private:
     Aide& aide_;
+    Qt::Key touche_;
 };
 
 // The help window's first size, and the least it can be made (what TAVREL.INI may give).
@@ -300,9 +301,9 @@ int contexteAideDepuis(const QWidget* w) {
     return 0;
 }
 
-void installeTouchesAide(Aide& aide) {
+void installeTouchesAide(Aide& aide, Qt::Key touche) {
     if (auto* app = QCoreApplication::instance())
-        app->installEventFilter(new ToucheF1(aide));
+        app->installEventFilter(new ToucheAide(aide, touche));
 }
 
 } // namespace tavrel

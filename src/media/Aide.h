@@ -105,9 +105,10 @@ int contexteAide(const QWidget* w);
 // none.
 int contexteAideDepuis(const QWidget* w);
 
-// Makes F1, in any window of the program and while a modal dialog is open too, open `aide` at
+// Makes `touche` (the window's command table gives F1), in any window of the program and while a
+// modal dialog is open too, open `aide` at
 // the topic found from the widget that has the focus. `aide` must outlive the application's
 // event loop; the key handler is owned by it.
-void installeTouchesAide(Aide& aide);
+void installeTouchesAide(Aide& aide, Qt::Key touche);
 
 } // namespace tavrel

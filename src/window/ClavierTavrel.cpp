@@ -1,5 +1,7 @@
 #include "ClavierTavrel.h"
 
+#include "CommandesTavrel.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QVariant>
@@ -37,19 +39,15 @@ ClavierTavrel::ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& cont
         w->installEventFilter(this);
 }
 
-std::optional<PositionTrou> ClavierTavrel::curseur() const {
+Curseur ClavierTavrel::curseur() const {
     const Plateau& p = jeu_.plateau();
     const int ligne = p.ligneOuverte();
     if (ligne == 0)
-        return std::nullopt;
+        return {};
     // Hidden, it stands where a key cannot cover a peg the player sees.
     const auto anneau = jeu_.anneau();
-    return PositionTrou{ligne, anneau ? std::min(*anneau, p.trousEnJeu(ligne))
-                                      : premierTrouVide(p, ligne)};
-}
-
-bool ClavierTavrel::curseurVisible() const {
-    return jeu_.anneau() && curseur().has_value();
+    return {{ligne, anneau ? std::min(*anneau, p.trousEnJeu(ligne)) : premierTrouVide(p, ligne)},
+            anneau.has_value()};
 }
 
 void ClavierTavrel::nouvellePartie(std::string_view, int) {
@@ -86,6 +84,14 @@ bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {
             actions_.valideAuClavier();
         return true;
     }
+    // A command's key, held with Shift or not; held down, it runs once.
+    if (!(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        if (const Commande* c =
+                commandeDeTouche(QKeyCombination(Qt::Key(touche->key())), EcouteTouche::Clavier)) {
+            if (!touche->isAutoRepeat())
+                actions_.lanceAuClavier(*c);
+            return true;
+        }
     const ToucheJeu t = toucheJeu(touche->key(), touche->modifiers(), touche->text());
     if (t.genre == GenreTouche::Aucune)
         return false;
@@ -96,57 +102,33 @@ bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {
 }
 
 bool ClavierTavrel::joue(const ToucheJeu& t, bool repetee) {
-    switch (t.genre) {
-    case GenreTouche::Lettres:
-        if (!repetee)
-            actions_.basculeLettres();
-        return true;
-    case GenreTouche::Statistiques:
-        if (!repetee)
-            actions_.montreStatistiques();
-        return true;
-    case GenreTouche::Analyse:
-        if (!repetee)
-            actions_.montreAnalyse();
-        return true;
-    case GenreTouche::Indice:
-        if (!repetee)
-            actions_.demandeIndice();
-        return true;
-    case GenreTouche::Ordinateur:
-        if (!repetee)
-            actions_.montreOrdinateur();
-        return true;
-    default:
-        break;
-    }
-    const auto trou = curseur();
-    if (!trou)
+    const PositionTrou trou = curseur().trou;
+    if (trou.ligne == 0)
         return false; // no open row: the keys are the buttons' again
     const Plateau& p = jeu_.plateau();
-    const int n = p.trousEnJeu(trou->ligne);
+    const int n = p.trousEnJeu(trou.ligne);
     // The first key of keyboard play shows the ring where the cursor stood.
-    jeu_.montreAnneau(trou->colonne);
+    jeu_.montreAnneau(trou.colonne);
     switch (t.genre) {
     case GenreTouche::Pose:
         // A held key fills one hole, not the whole row.
         if (repetee)
             break;
-        actions_.deposeAuClavier(*trou, t.couleur);
+        actions_.deposeAuClavier(trou, t.couleur);
         // Scoring the row may have opened the next one (the cursor is then on its first hole)
         // or ended the game.
-        if (p.ligneOuverte() == trou->ligne)
-            jeu_.montreAnneau(trouVideSuivant(p, trou->ligne, trou->colonne));
+        if (p.ligneOuverte() == trou.ligne)
+            jeu_.montreAnneau(trouVideSuivant(p, trou.ligne, trou.colonne));
         break;
     case GenreTouche::Vide:
         if (!repetee)
-            actions_.videAuClavier(*trou);
+            actions_.videAuClavier(trou);
         break;
     case GenreTouche::Gauche:
-        jeu_.montreAnneau(std::max(trou->colonne - 1, 1));
+        jeu_.montreAnneau(std::max(trou.colonne - 1, 1));
         break;
     case GenreTouche::Droite:
-        jeu_.montreAnneau(std::min(trou->colonne + 1, n));
+        jeu_.montreAnneau(std::min(trou.colonne + 1, n));
         break;
     case GenreTouche::Debut:
         jeu_.montreAnneau(1);

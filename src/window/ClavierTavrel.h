@@ -1,9 +1,9 @@
 #pragma once
 // Keyboard play in the main window, whatever command button has the focus: the colour keys fill
 // the hole under the cursor of the open row as a drop there would, the arrows move the cursor,
-// Backspace and Delete empty its hole as a press would, F2 shows or hides the initials on the
-// pegs, F3 opens "Statistiques", F4 "Analyse de la partie", F5 asks for a hint and F6 opens
-// "L'ordinateur cherche". Space, Return, Tab and F1 keep their meaning, but for one case: with
+// Backspace and Delete empty its hole as a press would, and the keys the command table gives to
+// keyboard play (CommandesTavrel.h: F2 to F6) run their commands, once per press. Space, Return,
+// Tab and F1 keep their meaning, but for one case: with
 // "Valider chaque rangée", Return (or the keypad's Enter) scores a full row that waits, whatever
 // has the focus. A letter that is a button's mnemonic stays the button's.
 //
@@ -23,10 +23,11 @@
 
 #include <QObject>
 
-#include <optional>
 #include <vector>
 
 namespace tavrel {
+
+struct Commande;
 
 // The first empty hole of the open row after column `colonne`, going round to the row's start;
 // `colonne` itself when no other hole of the row is empty.
@@ -34,16 +35,20 @@ int trouVideSuivant(const Plateau& p, int ligne, int colonne);
 // The first empty hole of row `ligne`; its first hole when none is empty.
 int premierTrouVide(const Plateau& p, int ligne);
 
+// Where the keyboard cursor stands and whether its ring is drawn, in one value. The game keeps it
+// (Jeu::anneau); this is what the window reads of it.
+struct Curseur {
+    PositionTrou trou{0, 0}; // row 0 when no row is open: then there is no cursor, nothing shown
+    bool visible = false;    // its ring drawn: from the first key of keyboard play in a game on
+    friend bool operator==(const Curseur&, const Curseur&) = default;
+};
+
 // What the keys do in the window.
 class ActionsClavier {
 public:
     virtual void deposeAuClavier(PositionTrou trou, int couleur) = 0; // as a drop there
     virtual void videAuClavier(PositionTrou trou) = 0;                // as a press there
-    virtual void basculeLettres() = 0;
-    virtual void montreStatistiques() = 0;
-    virtual void montreAnalyse() = 0;
-    virtual void demandeIndice() = 0;
-    virtual void montreOrdinateur() = 0;
+    virtual void lanceAuClavier(const Commande& commande) = 0;        // as its menu entry
     virtual void valideAuClavier() = 0; // the full row that waits, scored
 
 protected:
@@ -57,10 +62,8 @@ public:
     ClavierTavrel(QWidget& fenetre, const std::vector<QWidget*>& controles, Jeu& jeu,
                   ActionsClavier& actions);
 
-    // The hole under the cursor, when a row is open.
-    std::optional<PositionTrou> curseur() const;
-    // Whether its ring is drawn: from the first key of keyboard play in a game on.
-    bool curseurVisible() const;
+    // The cursor now.
+    Curseur curseur() const;
 
     // The game moved or hid the cursor: a new game, a row that opens, a game taken back.
     void nouvellePartie(std::string_view niveau, int longueurCode) override;

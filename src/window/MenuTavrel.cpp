@@ -1,8 +1,10 @@
 #include "MenuTavrel.h"
 
+#include "CommandesTavrel.h"
+#include "Tavrel.h"
+
 #include "NomsOrdinateur.h"
 #include "OptionsJeu.h"
-#include "TouchesJeu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,36 +14,9 @@ namespace tavrel {
 
 namespace {
 
-QAction* entree(QMenu& menu, const QString& texte, const std::function<void()>& commande,
-                const QKeySequence& touche = {}) {
-    QAction* a = menu.addAction(texte);
-    a->setShortcut(touche);
-    a->setShortcutVisibleInContextMenu(true);
-    // The menu hides itself before it triggers: a box the command opens is alone on screen.
-    QObject::connect(a, &QAction::triggered, &menu, [commande] {
-        if (commande)
-            commande();
-    });
-    return a;
-}
-
-QAction* option(QMenu& menu, const QString& texte, bool cochee,
-                const std::function<void(bool)>& commande, const QKeySequence& touche = {}) {
-    QAction* a = menu.addAction(texte);
-    a->setCheckable(true);
-    a->setChecked(cochee);
-    a->setShortcut(touche);
-    a->setShortcutVisibleInContextMenu(true);
-    QObject::connect(a, &QAction::toggled, &menu, [commande](bool actif) {
-        if (commande)
-            commande(actif);
-    });
-    return a;
-}
-
-void tailles(QMenu& menu, const EtatMenu& etat, const std::function<void(int)>& commande) {
-    QMenu* sous = menu.addMenu(QStringLiteral("Taille de la fenêtre"));
-    sous->setObjectName(QStringLiteral("MenuTaille"));
+void tailles(QMenu& menu, const EtatMenu& etat, const Commande& c, TTavrel& fenetre) {
+    QMenu* sous = menu.addMenu(QString::fromUtf8(c.texte));
+    sous->setObjectName(QLatin1String(c.nom));
     sous->setAccessibleName(sous->title());
     auto* groupe = new QActionGroup(sous);
     for (int pourcent : TaillesFenetre) {
@@ -54,9 +29,8 @@ void tailles(QMenu& menu, const EtatMenu& etat, const std::function<void(int)>& 
         a->setChecked(pourcent == etat.taille);
         a->setEnabled(refus == etat.taillesRefusees.end());
         groupe->addAction(a);
-        QObject::connect(a, &QAction::triggered, &menu, [commande, pourcent] {
-            if (commande)
-                commande(pourcent);
+        QObject::connect(a, &QAction::triggered, &menu, [&fenetre, choisit = c.choisit, pourcent] {
+            (fenetre.*choisit)(pourcent);
         });
     }
 }
@@ -67,48 +41,45 @@ QString descriptionPartieGardee(std::string_view niveau, int ligne) {
     return QStringLiteral("niveau %1, rangée %2").arg(nomNiveau(niveau).toLower()).arg(ligne);
 }
 
-void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& c) {
+void remplitMenu(QMenu& menu, const EtatMenu& etat, TTavrel& fenetre) {
     menu.setTitle(QStringLiteral("Menu de Tavrel"));
     menu.setAccessibleName(QStringLiteral("Menu de Tavrel"));
     menu.setObjectName(QStringLiteral("MenuTavrel"));
 
-    entree(menu, QStringLiteral("Nouvelle partie"), c.nouvelle);
-    auto* niveaux = new QActionGroup(&menu);
-    const auto niveau = [&](const QString& texte, const char* nom, const std::function<void()>& f) {
-        QAction* a = entree(menu, texte, f);
-        a->setCheckable(true);
-        a->setChecked(etat.niveau == QLatin1String(nom));
-        niveaux->addAction(a);
-    };
-    niveau(QStringLiteral("Niveau Facile"), "FACILE", c.facile);
-    niveau(QStringLiteral("Niveau Normal"), "NORMAL", c.normal);
-    niveau(QStringLiteral("Niveau Difficile"), "DIFFICILE", c.difficile);
-    entree(menu, QStringLiteral("Annuler"), c.annuler, ToucheAnnuler)->setEnabled(etat.annuler);
-    entree(menu, QStringLiteral("Rétablir"), c.retablir, TouchesRetablir.first())
-        ->setEnabled(etat.retablir);
-    QAction* reprendre = entree(
-        menu,
-        etat.partieGardee ? QStringLiteral("Reprendre la partie (%1)").arg(*etat.partieGardee)
-                          : QStringLiteral("Reprendre la partie"),
-        c.reprendre);
-    reprendre->setEnabled(etat.partieGardee.has_value());
-    entree(menu, QStringLiteral("Abandonner la partie"), c.abandonner)->setEnabled(etat.abandonner);
-    menu.addSeparator();
-    entree(menu, QStringLiteral("Indice"), c.indice, QKeySequence(ToucheIndice));
-    entree(menu, QStringLiteral("Analyse de la partie"), c.analyse, QKeySequence(ToucheAnalyse));
-    entree(menu, QStringLiteral("Statistiques"), c.statistiques, QKeySequence(ToucheStatistiques));
-    entree(menu, QStringLiteral("L'ordinateur cherche"), c.ordinateur,
-           QKeySequence(ToucheOrdinateur));
-    menu.addSeparator();
-    option(menu, QStringLiteral("Lettres sur les pions"), etat.lettres, c.lettres,
-           QKeySequence(ToucheLettres));
-    option(menu, QStringLiteral("Valider chaque rangée"), etat.valider, c.valider);
-    option(menu, QStringLiteral("Son"), etat.son, c.son);
-    tailles(menu, etat, c.taille);
-    menu.addSeparator();
-    entree(menu, QStringLiteral("Aide"), c.aide, QKeySequence(Qt::Key_F1));
-    entree(menu, QStringLiteral("A propos de Tavrel"), c.apropos);
-    entree(menu, QStringLiteral("Quitter"), c.quitter);
+    QActionGroup* niveaux = nullptr;
+    for (const Commande& c : commandesTavrel()) {
+        if (c.genre == GenreCommande::HorsMenu)
+            continue;
+        if (c.separeAvant)
+            menu.addSeparator();
+        if (c.genre == GenreCommande::Tailles) {
+            tailles(menu, etat, c, fenetre);
+            continue;
+        }
+        QAction* a = menu.addAction(c.texteSelon ? c.texteSelon(etat) : QString::fromUtf8(c.texte));
+        if (!c.touches.empty())
+            a->setShortcut(QKeySequence(c.touches.front()));
+        a->setShortcutVisibleInContextMenu(true);
+        if (c.actif)
+            a->setEnabled(c.actif(etat));
+        if (c.coche) {
+            a->setCheckable(true);
+            a->setChecked(c.coche(etat));
+        }
+        // The menu hides itself before it triggers: a box the command opens is alone on screen.
+        if (c.genre == GenreCommande::Option) {
+            QObject::connect(a, &QAction::toggled, &menu,
+                             [&fenetre, regle = c.regle](bool actif) { (fenetre.*regle)(actif); });
+            continue;
+        }
+        if (c.genre == GenreCommande::Niveau) {
+            if (!niveaux)
+                niveaux = new QActionGroup(&menu);
+            niveaux->addAction(a);
+        }
+        QObject::connect(a, &QAction::triggered, &menu,
+                         [&fenetre, lance = c.lance] { (fenetre.*lance)(); });
+    }
 }
 
 } // namespace tavrel

@@ -3,19 +3,17 @@
 // window's background, the Menu key or Shift+F10. It is built afresh each time it opens, from
 // the game's state at that moment.
 
-#include <QKeySequence>
-#include <QList>
 #include <QString>
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
 
 class QMenu;
-class QWidget;
 
 namespace tavrel {
+
+class TTavrel;
 
 // What the menu shows of the game.
 struct EtatMenu {
@@ -29,31 +27,14 @@ struct EtatMenu {
     std::map<int, QString> taillesRefusees; // sizes that do not fit the screen, with why
 };
 
-// What its entries run.
-struct CommandesMenu {
-    std::function<void()> nouvelle, facile, normal, difficile, reprendre, indice, analyse,
-        statistiques, ordinateur, aide, apropos, quitter;
-    std::function<void()> annuler, retablir, abandonner;
-    std::function<void(bool)> lettres, son, valider;
-    std::function<void(int)> taille;
-};
-
-// The keys the window answers to besides keyboard play.
-// "Annuler" takes back the last move of the open row, else the game set aside ("Reprendre la
-// partie"); "Rétablir" does again what was taken back, by either of its keys.
-inline const QKeySequence ToucheAnnuler{Qt::CTRL | Qt::Key_Z};
-inline const QList<QKeySequence> TouchesRetablir{QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
-inline const QKeySequence ToucheMenu{Qt::SHIFT | Qt::Key_F10};
-
 // How the menu names a game set aside: its level and open row.
 QString descriptionPartieGardee(std::string_view niveau, int ligne);
 
-// Fills `menu` (empty) with the entries, in the order of the window's buttons and keys. Each
-// entry shows its key; the level played is checked, "Reprendre la partie" greyed when no game is
-// set aside, "Annuler", "Rétablir" and "Abandonner la partie" when they have nothing to do,
-// "Taille de la fenêtre" a submenu of the sizes (the one shown checked, one that does not fit
-// the screen greyed, with why in its text).
-void remplitMenu(QMenu& menu, const EtatMenu& etat, const CommandesMenu& commandes);
+// Fills `menu` (empty) with the entries of the window's commands (CommandesTavrel.h), in their
+// order, each running its command on `fenetre`. Each entry shows its key; the level played is
+// checked, "Reprendre la partie" greyed when no game is set aside, "Annuler", "Rétablir" and
+// "Abandonner la partie" when they have nothing to do, "Taille de la fenêtre" a submenu of the
+// sizes (the one shown checked, one that does not fit the screen greyed, with why in its text).
+void remplitMenu(QMenu& menu, const EtatMenu& etat, TTavrel& fenetre);
 
 } // namespace tavrel

@@ -1,5 +1,6 @@
 #include "Programme.h"
 
+#include "CommandesTavrel.h"
 #include "NumeroPartie.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ Programme::Programme(const QString& cheminRecords)
       fenetre_(
           {effets_, fichier_, numerosDuLancement(), [this](bool son) { effets_.setSon(son); }}),
       finParSignal_([this] { termineParSignal(); }) {
-    installeTouchesAide(aide_);
+    installeTouchesAide(aide_, toucheDe("Aide").key());
     fenetre_.setAide(&aide_);
     QObject::connect(&fenetre_, &TTavrel::fini, [] { QCoreApplication::exit(0); });
     // Queued: the first frame reaches the screen before any of this is done. Nothing can use

@@ -5,6 +5,7 @@
 #include "BoitesMessage.h"
 #include "CadreFenetre.h"
 #include "ColorButton.h"
+#include "CommandesTavrel.h"
 #include "DialogueAnalyse.h"
 #include "DialogueOrdinateur.h"
 #include "DialogueStandard.h"
@@ -105,29 +106,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
         services_.son(options_.son);
     jeu_.setValideChaqueRangee(options_.valider);
 
-    // The keys of the menu's commands that keyboard play leaves free, for any control of the
-    // window that has the focus.
-    const auto raccourci = [this](const QKeySequence& touche, auto commande) {
-        auto* action = new QAction(this);
-        action->setShortcut(touche);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, commande);
-        addAction(action);
-    };
-    raccourci(ToucheAnnuler, [this] {
-        if (!souris_->enCours())
-            Annule();
-    });
-    for (const QKeySequence& touche : TouchesRetablir)
-        raccourci(touche, [this] {
-            if (!souris_->enCours())
-                Retablit();
-        });
-    raccourci(ToucheMenu, [this] {
-        if (souris_->enCours())
-            return;
-        montreMenu(std::nullopt);
-    });
+    construitRaccourcis();
 
     FormCreate();
 
@@ -442,8 +421,8 @@ void TTavrel::demandeIndice() {
     souffleur_->demande();
 }
 
-void TTavrel::basculeLettres() {
-    setLettres(!options_.lettres);
+void TTavrel::lanceAuClavier(const Commande& commande) {
+    lanceCommande(commande, *this);
 }
 
 void TTavrel::setLettres(bool lettres) {
@@ -471,7 +450,7 @@ void TTavrel::setTaille(int pourcent) {
     appliqueTaille(options_.taille, *this);
 }
 
-void TTavrel::montreMenu(std::optional<QPoint> global) {
+EtatMenu TTavrel::etatMenu() const {
     EtatMenu etat;
     etat.niveau = QString::fromStdString(jeu_.Niveau);
     if (const auto& gardee = jeu_.partieGardee())
@@ -486,28 +465,12 @@ void TTavrel::montreMenu(std::optional<QPoint> global) {
     for (int pourcent : TaillesFenetre)
         if (const auto refus = tailleRefusee(*this, pourcent))
             etat.taillesRefusees[pourcent] = *refus;
-    CommandesMenu commandes;
-    commandes.nouvelle = [this] { BtNouvelleClick(); };
-    commandes.facile = [this] { BtFacileClick(); };
-    commandes.normal = [this] { BtNormalClick(); };
-    commandes.difficile = [this] { BtDifficileClick(); };
-    commandes.reprendre = [this] { ReprendPartie(); };
-    commandes.indice = [this] { demandeIndice(); };
-    commandes.analyse = [this] { montreAnalyse(); };
-    commandes.statistiques = [this] { montreStatistiques(); };
-    commandes.ordinateur = [this] { montreOrdinateur(); };
-    commandes.aide = [this] { BtAideClick(); };
-    commandes.apropos = [this] { BtAproposClick(); };
-    commandes.quitter = [this] { BtQuitterClick(); };
-    commandes.lettres = [this](bool actif) { setLettres(actif); };
-    commandes.son = [this](bool actif) { setSon(actif); };
-    commandes.annuler = [this] { Annule(); };
-    commandes.retablir = [this] { Retablit(); };
-    commandes.abandonner = [this] { Abandonne(); };
-    commandes.valider = [this](bool actif) { setValider(actif); };
-    commandes.taille = [this](int pourcent) { setTaille(pourcent); };
+    return etat;
+}
+
+void TTavrel::montreMenu(std::optional<QPoint> global) {
     QMenu menu(this);
-    remplitMenu(menu, etat, commandes);
+    remplitMenu(menu, etatMenu(), *this);
     if (!global) {
         const QWidget* focus = focusWidget() ? focusWidget() : this;
         global = focus->mapToGlobal(QPoint(0, focus->height()));
@@ -546,8 +509,8 @@ void TTavrel::partieReprise(std::string_view, int, int ligne) {
 
 void TTavrel::redessineAides() {
     std::optional<QRect> anneau;
-    if (const auto trou = clavier_->curseur(); trou && clavier_->curseurVisible()) {
-        const Forme& forme = vue_->trou(*trou);
+    if (const Curseur curseur = clavier_->curseur(); curseur.visible) {
+        const Forme& forme = vue_->trou(curseur.trou);
         anneau =
             boiteForme(GenreForme::Cercle, forme.width(), forme.height()).translated(forme.pos());
     }
@@ -564,44 +527,48 @@ void TTavrel::redessineAides() {
 
 // --- The command buttons ----------------------------------------------------------------------
 
-ColorButton* TTavrel::creeBouton(const char* nom, const QString& caption, QPoint position,
-                                 void (TTavrel::*handler)()) {
+ColorButton* TTavrel::creeBouton(const Commande& commande, QPoint position) {
     auto* b = new ColorButton(this);
-    b->setObjectName(QLatin1String(nom));
+    b->setObjectName(QLatin1String(commande.bouton));
     b->setGeometry(QRect(position, disposition::TailleBouton));
     b->setColor(clMaroon);
-    b->setCaption(caption);
+    b->setCaption(QString::fromUtf8(commande.texte));
     b->setFont(vclFont(QStringLiteral("Times New Roman"), 16, true));
     b->setFontColor(clYellow);
     b->setButtonStyle(
         ButtonStyle{ButtonStyles::bsCenter, ButtonStyles::bsShowFocus, ButtonStyles::bsShowKey});
-    connect(b, &ColorButton::clicked, this, handler);
+    connect(b, &ColorButton::clicked, this, [this, &commande] { lanceCommande(commande, *this); });
     return b;
 }
 
 void TTavrel::construitBoutons() {
-    btNouvelle_ = creeBouton("BtNouvelle", QStringLiteral("Nouvelle partie"), {488, 48},
-                             &TTavrel::BtNouvelleClick);
-    boutons_.push_back(btNouvelle_);
+    // The buttons in the tab order, where they stand; what each one says and runs is its
+    // command's.
+    struct Place {
+        const char* commande;
+        QPoint position;
+    };
+    // Beside the others' x = 488, "Aide" over the picture's lower part.
+    constexpr Place Places[] = {{"Nouvelle", {488, 48}}, {"Facile", {488, 80}},
+                                {"Normal", {488, 112}},  {"Difficile", {488, 144}},
+                                {"Aide", {490, 346}},    {"Quitter", {488, 424}}};
+    for (const Place& p : Places) {
+        ColorButton* b = creeBouton(*commande(p.commande), p.position);
+        if (!boutons_.empty())
+            setTabOrder(boutons_.back(), b);
+        boutons_.push_back(b);
+    }
+    btNouvelle_ = static_cast<ColorButton*>(boutons_.front());
     const auto suivant = [&](QWidget* w) {
         setTabOrder(boutons_.back(), w);
         boutons_.push_back(w);
     };
-    suivant(creeBouton("BtFacile", QStringLiteral("Niveau Facile"), {488, 80},
-                       &TTavrel::BtFacileClick));
-    suivant(creeBouton("BtNormal", QStringLiteral("Niveau Normal"), {488, 112},
-                       &TTavrel::BtNormalClick));
-    suivant(creeBouton("BtDifficile", QStringLiteral("Niveau Difficile"), {488, 144},
-                       &TTavrel::BtDifficileClick));
-    // Beside the others' x = 488, and over the picture's lower part.
-    suivant(creeBouton("BtAide", QStringLiteral("Aide"), {490, 346}, &TTavrel::BtAideClick));
-    suivant(
-        creeBouton("BtQuitter", QStringLiteral("Quitter"), {488, 424}, &TTavrel::BtQuitterClick));
 
     auto* apropos = new GradBtn(this);
-    apropos->setObjectName(QStringLiteral("BtApropos"));
+    apropos->setObjectName(QLatin1String(commande("APropos")->bouton));
     apropos->setGeometry(disposition::BtApropos);
-    apropos->setCaption(QStringLiteral("A propos de Tavrel"));
+    const Commande& aPropos = *commande("APropos");
+    apropos->setCaption(QString::fromUtf8(aPropos.texte));
     apropos->setBeginColor(clYellow);
     apropos->setEndColor(clOlive);
     apropos->setGradientStyle(GradientStyle::gsVertical);
@@ -614,8 +581,27 @@ void TTavrel::construitBoutons() {
     apropos->setTxtShadowClr(0x00007171);
     apropos->setFont(vclFont(QStringLiteral("Arial"), 13, true));
     apropos->setFontColor(0x0000BBBB);
-    connect(apropos, &GradBtn::clicked, this, &TTavrel::BtAproposClick);
+    connect(apropos, &GradBtn::clicked, this, [this, &aPropos] { lanceCommande(aPropos, *this); });
     suivant(apropos);
+}
+
+void TTavrel::construitRaccourcis() {
+    // The keys of the commands that keyboard play leaves free, for any control of the window
+    // that has the focus; a drag keeps them from running.
+    for (const Commande& c : commandesTavrel()) {
+        if (c.ecoute != EcouteTouche::Raccourci)
+            continue;
+        for (const QKeyCombination touche : c.touches) {
+            auto* action = new QAction(this);
+            action->setShortcut(touche);
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, this, [this, &c] {
+                if (!souris_->enCours())
+                    lanceCommande(c, *this);
+            });
+            addAction(action);
+        }
+    }
 }
 
 } // namespace tavrel

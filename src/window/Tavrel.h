@@ -7,6 +7,7 @@
 #include "ClavierTavrel.h"
 #include "GardienTavrel.h"
 #include "Jeu.h"
+#include "MenuTavrel.h"
 #include "OptionsJeu.h"
 #include "VuePlateau.h"
 
@@ -77,13 +78,15 @@ public:
     void valideRangee();
 
     // "Statistiques" (F3): the player's figures, with this run's games; a reset is saved at once.
-    void montreStatistiques() override;
+    void montreStatistiques();
     const CarnetStatistiques& statistiques() const { return carnet_; }
     // "Analyse de la partie" (F4): the rows played so far; the code and the solver's rows only
     // once the game is over.
-    void montreAnalyse() override;
+    void montreAnalyse();
     // "L'ordinateur cherche" (F6): the computer finds a code the player thinks of.
-    void montreOrdinateur() override;
+    void montreOrdinateur();
+    // "Indice" (F5): the codes left, then the solver's row in the open row.
+    void demandeIndice();
 
     // The desktop session ends (its data is asked for, or the application quits): the records
     // are saved, or the error shown when boxes are allowed, and the program ends either way.
@@ -122,6 +125,9 @@ public:
     // a point it is opened from the keyboard: under the focused control, its first entry
     // selected, so a screen reader names it at once.
     void montreMenu(std::optional<QPoint> global);
+    void montreMenuAuClavier() { montreMenu(std::nullopt); } // Shift+F10
+    // What the menu shows of the game and the window now.
+    EtatMenu etatMenu() const;
 
 signals:
     void premiereImage(); // the window's first frame has been painted
@@ -139,13 +145,12 @@ private:
     // What the keys do.
     void deposeAuClavier(PositionTrou trou, int couleur) override;
     void videAuClavier(PositionTrou trou) override;
-    void basculeLettres() override;
-    void demandeIndice() override;
+    void lanceAuClavier(const Commande& commande) override;
     void valideAuClavier() override;
 
     void construitBoutons();
-    ColorButton* creeBouton(const char* nom, const QString& caption, QPoint position,
-                            void (TTavrel::*handler)());
+    void construitRaccourcis(); // the window's shortcuts, from the command table
+    ColorButton* creeBouton(const Commande& commande, QPoint position);
     void redessineAides(); // the letters, the cursor's ring and the suggestion, once one is wanted
 
     // The hint's suggestion is drawn over the open row and named with its holes.

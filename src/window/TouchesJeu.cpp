@@ -44,16 +44,6 @@ ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QStri
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         return {GenreTouche::Vide};
-    case ToucheLettres:
-        return {GenreTouche::Lettres};
-    case ToucheStatistiques:
-        return {GenreTouche::Statistiques};
-    case ToucheAnalyse:
-        return {GenreTouche::Analyse};
-    case ToucheIndice:
-        return {GenreTouche::Indice};
-    case ToucheOrdinateur:
-        return {GenreTouche::Ordinateur};
     default:
         break;
     }

@@ -1,9 +1,8 @@
 #pragma once
 // The keys of keyboard play, read from a key press: a palette colour by its number (1 to 6, the
 // keypad's too, or the digit keys of a French keyboard without Shift) or by its initial, the
-// moves of the cursor along the open row, emptying a hole, the letters on the pegs, the
-// statistics, the analysis of the game, the hint and the window where the computer finds the
-// player's code.
+// moves of the cursor along the open row and emptying a hole. The keys of the window's commands
+// (the letters on the pegs, the statistics...) are the command table's (CommandesTavrel.h).
 // A key held with Ctrl, Alt or Meta is never one of them: those stay the buttons' mnemonics
 // and the desktop's shortcuts.
 
@@ -23,11 +22,6 @@ enum class GenreTouche {
     Debut,
     Fin,
     Vide,
-    Lettres,
-    Statistiques,
-    Analyse,
-    Indice,
-    Ordinateur,
 };
 
 struct ToucheJeu {
@@ -36,17 +30,6 @@ struct ToucheJeu {
 
     friend bool operator==(const ToucheJeu&, const ToucheJeu&) = default;
 };
-
-// The key that shows or hides the letters on the pegs.
-inline constexpr Qt::Key ToucheLettres = Qt::Key_F2;
-// The key that opens "Statistiques": next to F1 and F2, and no letter, digit or mnemonic.
-inline constexpr Qt::Key ToucheStatistiques = Qt::Key_F3;
-// The key that opens "Analyse de la partie", during a game or once it is over.
-inline constexpr Qt::Key ToucheAnalyse = Qt::Key_F4;
-// The key of the hint: the codes left, then the solver's row.
-inline constexpr Qt::Key ToucheIndice = Qt::Key_F5;
-// The key that opens "L'ordinateur cherche".
-inline constexpr Qt::Key ToucheOrdinateur = Qt::Key_F6;
 
 ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 

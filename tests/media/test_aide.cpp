@@ -433,7 +433,7 @@ protected:
 
     ToucheF1() {
         tavrel::setContexteAide(&principale, 1);
-        tavrel::installeTouchesAide(aide);
+        tavrel::installeTouchesAide(aide, Qt::Key_F1);
     }
 
     QUrl sujetOuvert() const {
@@ -512,7 +512,7 @@ TEST_F(ToucheF1, InTheOpenAboutBoxOpensTopicThreeAndLeavesTheBoxOpen) {
 
 TEST_F(ToucheF1, StopsWorkingWhenTheHelpGoes) {
     auto ephemere = std::make_unique<Aide>();
-    tavrel::installeTouchesAide(*ephemere);
+    tavrel::installeTouchesAide(*ephemere, Qt::Key_F1);
     ephemere.reset();
     QTest::keyClick(champ, Qt::Key_F1); // must not reach the destroyed help
     EXPECT_EQ(sujetOuvert(), Aide::page(1));

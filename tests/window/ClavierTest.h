@@ -65,14 +65,8 @@ protected:
     }
 
     ClavierTavrel& clavier() { return fenetre->clavier(); }
-    int colonneCurseur() {
-        const auto c = clavier().curseur();
-        return c ? c->colonne : 0;
-    }
-    int ligneCurseur() {
-        const auto c = clavier().curseur();
-        return c ? c->ligne : 0;
-    }
+    int colonneCurseur() { return clavier().curseur().trou.colonne; }
+    int ligneCurseur() { return clavier().curseur().trou.ligne; }
 
     // The shown holes of row r as initials, "." for an empty hole: "BJ.R.".
     std::string ligne(int r) { return ligneDe(jeu().plateau(), r); }

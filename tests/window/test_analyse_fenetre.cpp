@@ -51,7 +51,7 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             EXPECT_FALSE(boite->isVisible()) << "Escape leaves the analysis open";
         });
-        tape(ToucheAnalyse);
+        tape(Qt::Key_F4);
         EXPECT_TRUE(vu) << "F4 opened no analysis";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         fenetre->activateWindow(); // no window manager gives it back

@@ -3,6 +3,7 @@
 // Tab, F1, the buttons' mnemonics).
 #include "Aide.h"
 #include "ClavierTest.h"
+#include "CommandesTavrel.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -87,7 +88,7 @@ TEST_F(ClavierTest, keysThatAreNotKeyboardPlayChangeNothing) {
         tape(touche, mod);
     EXPECT_EQ(etat(jeu().plateau()), avant);
     EXPECT_EQ(nomFocus(), "BtNouvelle");
-    EXPECT_FALSE(clavier().curseurVisible());
+    EXPECT_FALSE(clavier().curseur().visible);
 }
 
 struct Pas {
@@ -143,14 +144,14 @@ TEST_F(ClavierTest, aNewRowANewGameAndALevelChangePutTheCursorOnTheFirstHole) {
     ASSERT_FALSE(jeu().plateau().trou(1, 1).actif); // scored and frozen
     EXPECT_EQ(ligneCurseur(), 2);
     EXPECT_EQ(colonneCurseur(), 1);
-    EXPECT_TRUE(clavier().curseurVisible());
+    EXPECT_TRUE(clavier().curseur().visible);
 
     tapeScript(">>>");
     tape(Qt::Key_Return); // "Nouvelle partie" has the focus: Return keeps its meaning
     EXPECT_FALSE(ctrl("BP1")->isVisibleTo(fenetre.get()));
     EXPECT_EQ(ligneCurseur(), 1);
     EXPECT_EQ(colonneCurseur(), 1);
-    EXPECT_FALSE(clavier().curseurVisible()); // not drawn again until the next key
+    EXPECT_FALSE(clavier().curseur().visible); // not drawn again until the next key
 
     tapeScript(">>");
     tape(Qt::Key_Tab);
@@ -158,7 +159,7 @@ TEST_F(ClavierTest, aNewRowANewGameAndALevelChangePutTheCursorOnTheFirstHole) {
     tape(Qt::Key_Return);
     EXPECT_EQ(jeu().Niveau, "FACILE");
     EXPECT_EQ(colonneCurseur(), 1);
-    EXPECT_FALSE(clavier().curseurVisible());
+    EXPECT_FALSE(clavier().curseur().visible);
 }
 
 TEST_F(ClavierTest, aGameTakenBackFindsItsCursorAgainAndSetsAsideTheOneOfTheGameItReplaces) {
@@ -166,7 +167,7 @@ TEST_F(ClavierTest, aGameTakenBackFindsItsCursorAgainAndSetsAsideTheOneOfTheGame
     tapeScript(">");
     ASSERT_EQ(colonneCurseur(), 4);
     fenetre->BtFacileClick();
-    ASSERT_FALSE(clavier().curseurVisible());
+    ASSERT_FALSE(clavier().curseur().visible);
     tapeCouleurs({2}); // the FACILE game's cursor: hole 2, shown
     tapeScript("<");
     ASSERT_EQ(colonneCurseur(), 1);
@@ -174,12 +175,83 @@ TEST_F(ClavierTest, aGameTakenBackFindsItsCursorAgainAndSetsAsideTheOneOfTheGame
     fenetre->ReprendPartie();
     ASSERT_EQ(jeu().Niveau, "NORMAL");
     EXPECT_EQ(colonneCurseur(), 4);
-    EXPECT_TRUE(clavier().curseurVisible());
+    EXPECT_TRUE(clavier().curseur().visible);
     // Nothing to take back in the game brought back: Ctrl+Z takes back the one it replaced.
     tape(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(jeu().Niveau, "FACILE");
     EXPECT_EQ(colonneCurseur(), 1);
-    EXPECT_TRUE(clavier().curseurVisible());
+    EXPECT_TRUE(clavier().curseur().visible);
+}
+
+// Where the cursor stands, and whether its ring is drawn, after the events that carry a game
+// away and back, in every order a player can bring them: the game keeps its own cursor.
+TEST_F(ClavierTest, theCursorEndsWhereItsGameLeftItWhateverTheOrderOfTheEvents) {
+    // Steps: 'k' the colours 1 and 2 typed (the ring shown on hole 3), 'm' the same two with the
+    // mouse, '>' the ring one hole on, 'f' "Niveau Facile", 'n' "Nouvelle partie", 'r' "Reprendre
+    // la partie", 'z' Ctrl+Z, 'q' Quitter and a new run on the same file.
+    struct Cas {
+        const char* etapes;
+        std::string niveau;
+        int colonne;
+        bool visible;
+    };
+    const std::vector<Cas> cas{
+        {"k", "NORMAL", 3, true},      {"m", "NORMAL", 3, false},    {"kf", "FACILE", 1, false},
+        {"kfr", "NORMAL", 3, true},    {"mfr", "NORMAL", 3, false},  {"knz", "NORMAL", 3, true},
+        {"kz", "NORMAL", 2, true},     {"kfkn", "FACILE", 1, false}, {"kfknr", "FACILE", 3, true},
+        {"kfknrz", "FACILE", 3, true}, {"k>qr", "NORMAL", 4, true},  {"mqr", "NORMAL", 3, false},
+        {"k>fqr", "NORMAL", 4, true},  {"kqrz", "NORMAL", 3, true},
+    };
+    int numero = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.etapes);
+        // Each order on a file of its own.
+        fenetre.reset();
+        fichier = std::make_unique<FichierRecords>(
+            dossier.filePath(QStringLiteral("TAVREL%1.INI").arg(++numero)));
+        recree();
+        fenetre->show();
+        QApplication::setActiveWindow(fenetre.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        demarre();
+        for (const char* e = c.etapes; *e; ++e) {
+            switch (*e) {
+            case 'k':
+                tapeCouleurs({0, 1});
+                break;
+            case 'm':
+                joueLigne(jeu().plateau().ligneOuverte(), {0, 1});
+                break;
+            case '>':
+                tape(Qt::Key_Right);
+                break;
+            case 'f':
+                fenetre->BtFacileClick();
+                break;
+            case 'n':
+                fenetre->BtNouvelleClick();
+                break;
+            case 'r':
+                fenetre->ReprendPartie();
+                break;
+            case 'z':
+                tape(Qt::Key_Z, Qt::ControlModifier);
+                break;
+            case 'q':
+                fenetre->BtQuitterClick();
+                recree();
+                fenetre->show();
+                QApplication::setActiveWindow(fenetre.get());
+                ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+                demarre();
+                break;
+            }
+        }
+        EXPECT_EQ(jeu().Niveau, c.niveau);
+        EXPECT_EQ(ligneCurseur(), 1);
+        EXPECT_EQ(colonneCurseur(), c.colonne);
+        EXPECT_EQ(clavier().curseur().visible, c.visible);
+    }
 }
 
 TEST_F(ClavierTest, aPegDroppedOrTakenWithTheMouseLeavesTheCursorWhereItIs) {
@@ -191,7 +263,7 @@ TEST_F(ClavierTest, aPegDroppedOrTakenWithTheMouseLeavesTheCursorWhereItIs) {
     QTest::mouseRelease(fenetre.get(), Qt::RightButton, {}, rectTrou(1, 1).center());
     ASSERT_EQ(jeu().plateau().trou(1, 1).couleur, clSilver); // emptied
     EXPECT_EQ(colonneCurseur(), 3);
-    EXPECT_TRUE(clavier().curseurVisible());
+    EXPECT_TRUE(clavier().curseur().visible);
 }
 
 TEST_F(ClavierTest, aGamePlayedWithTheKeysGoesExactlyAsTheSameGameWithTheMouse) {
@@ -233,8 +305,8 @@ TEST_F(ClavierTest, aGamePlayedWithTheKeysGoesExactlyAsTheSameGameWithTheMouse) 
             ASSERT_EQ(etat(jeu().plateau()), etat(souris.jeu().plateau())) << "row " << r;
         }
         EXPECT_EQ(effets.journal, effetsSouris.journal);
-        EXPECT_EQ(clavier().curseur(), std::nullopt); // the game is over: no row is open
-        tape(Qt::Key_Return);                         // a new game on both sides
+        EXPECT_EQ(clavier().curseur(), Curseur{}); // the game is over: no row is open
+        tape(Qt::Key_Return);                      // a new game on both sides
         souris.BtNouvelleClick();
         effets.journal.clear();
         effetsSouris.journal.clear();
@@ -281,7 +353,7 @@ TEST_F(ClavierTest, tabF1AndEscapeKeepTheirMeaning) {
     EXPECT_EQ(ligne(1), "BJ...");
 
     Aide aide;
-    installeTouchesAide(aide);
+    installeTouchesAide(aide, toucheDe("Aide").key());
     fenetre->setAide(&aide);
     tape(Qt::Key_F1);
     ASSERT_NE(aide.fenetre(), nullptr);
@@ -315,7 +387,7 @@ TEST_F(ClavierTest, f2TogglesTheLettersAndTheChoiceOutlivesTheWindow) {
     tape(Qt::Key_F2);
     EXPECT_TRUE(fenetre->lettres());
     EXPECT_EQ(ligne(1), "....."); // F2 places nothing
-    EXPECT_FALSE(clavier().curseurVisible());
+    EXPECT_FALSE(clavier().curseur().visible);
 
     fenetre.reset();
     fenetre =

@@ -71,17 +71,17 @@ TEST_F(ClavierApresSouris, aColourKeyAfterPegsDroppedWithTheMouseFillsTheFirstEm
             fenetre->BtNouvelleClick();
         glisseRangee(1, c.glissees);
         ASSERT_EQ(ligne(1), c.glissees);
-        ASSERT_FALSE(clavier().curseurVisible());
+        ASSERT_FALSE(clavier().curseur().visible);
         tapeScript(std::string(1, c.touche).c_str());
         EXPECT_EQ(ligne(1), c.apres);
-        EXPECT_TRUE(clavier().curseurVisible());
+        EXPECT_TRUE(clavier().curseur().visible);
         EXPECT_EQ(colonneCurseur(), c.curseur);
     }
 }
 
 TEST_F(ClavierApresSouris, aPegDroppedUnderTheShownRingIsTheOneTheNextKeyReplaces) {
     tapeScript("11"); // the ring shown, on hole 3
-    ASSERT_TRUE(clavier().curseurVisible());
+    ASSERT_TRUE(clavier().curseur().visible);
     ASSERT_EQ(colonneCurseur(), 3);
     glisseRangee(1, "..R..");
     tapeScript("2"); // the ring is on the red peg: the key replaces it, in sight
@@ -118,7 +118,7 @@ TEST_F(ClavierApresSouris, noColourKeyEverCoversAPegOutsideTheShownRing) {
             presse(rectTrou(r, tire(n) + 1).center(), Qt::RightButton);
         } else if (action < 13) {
             const std::string avant = ligne(r);
-            const bool visible = clavier().curseurVisible();
+            const bool visible = clavier().curseur().visible;
             const int colonne = colonneCurseur();
             const std::size_t premierVide = avant.find('.');
             ASSERT_NE(premierVide, std::string::npos) << "an open row is never full";
@@ -181,15 +181,15 @@ TEST_F(ClavierApresSouris, aGameSetAsideAndTakenBackKeepsItsCursorHiddenOrShown)
         glisseRangee(1, c.glissees);
         tapeScript(c.touches);
         ASSERT_EQ(ligne(1), c.laissee);
-        ASSERT_EQ(clavier().curseurVisible(), c.anneau);
+        ASSERT_EQ(clavier().curseur().visible, c.anneau);
         ASSERT_EQ(colonneCurseur(), c.curseur);
         fenetre->BtDifficileClick(); // sets it aside
         tapeScript("^");             // the DIFFICILE game's ring shown
-        ASSERT_TRUE(clavier().curseurVisible());
+        ASSERT_TRUE(clavier().curseur().visible);
         tape(Qt::Key_Z, Qt::ControlModifier);
         ASSERT_EQ(jeu().Niveau, "NORMAL");
         ASSERT_EQ(ligne(1), c.laissee);
-        EXPECT_EQ(clavier().curseurVisible(), c.anneau);
+        EXPECT_EQ(clavier().curseur().visible, c.anneau);
         EXPECT_EQ(colonneCurseur(), c.curseur);
         tapeScript("4");
         EXPECT_EQ(ligne(1), c.apres);
@@ -207,10 +207,10 @@ TEST_F(ClavierApresSouris, aGameTakenBackByTheNextRunKeepsItsCursorHiddenOrShown
         // A hidden ring writes nothing of it: the section is what an older version wrote.
         EXPECT_EQ(cleGardee("Curseur"),
                   c.anneau ? std::optional(std::to_string(c.curseur)) : std::nullopt);
-        EXPECT_FALSE(clavier().curseurVisible()) << "a new game, as always";
+        EXPECT_FALSE(clavier().curseur().visible) << "a new game, as always";
         tape(Qt::Key_Z, Qt::ControlModifier);
         ASSERT_EQ(ligne(1), c.laissee);
-        EXPECT_EQ(clavier().curseurVisible(), c.anneau);
+        EXPECT_EQ(clavier().curseur().visible, c.anneau);
         EXPECT_EQ(colonneCurseur(), c.curseur);
         tapeScript("4");
         EXPECT_EQ(ligne(1), c.apres);

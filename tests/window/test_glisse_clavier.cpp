@@ -1,6 +1,7 @@
 // During a drag from the palette the keyboard does nothing: no key reaches the focused button,
 // the help key or the tab order until the left button is released; then they all act again.
 #include "Aide.h"
+#include "CommandesTavrel.h"
 #include "FenetreTest.h"
 
 using namespace tavrel;
@@ -12,7 +13,7 @@ class GlisseClavierTest : public FenetreTest {};
 
 TEST_F(GlisseClavierTest, noKeyActsWhileAPegIsDraggedAndEveryKeyActsAgainAfterTheRelease) {
     Aide aide;
-    installeTouchesAide(aide);
+    installeTouchesAide(aide, toucheDe("Aide").key());
     fenetre->setAide(&aide);
     fenetre->show();
     QApplication::setActiveWindow(fenetre.get());

@@ -65,7 +65,7 @@ TEST_F(IndiceFenetre, ThreePressesShowThenPlayTheSolversRowAndAGameWonSoCountsWi
         SCOPED_TRACE("row " + std::to_string(r));
         ASSERT_EQ(ligneCurseur(), r);
         effets.journal.clear();
-        tape(ToucheIndice);
+        tape(Qt::Key_F5);
         const auto m = messages();
         ASSERT_EQ(m.size(), 1u);
         EXPECT_EQ(m[0].rfind("message:Il reste ", 0), 0u) << m[0];
@@ -75,14 +75,14 @@ TEST_F(IndiceFenetre, ThreePressesShowThenPlayTheSolversRowAndAGameWonSoCountsWi
         EXPECT_EQ(ligne(r), ".....") << "the first press places nothing";
 
         const std::string attendue = rangeeDuSolveur();
-        tape(ToucheIndice);
+        tape(Qt::Key_F5);
         QTRY_VERIFY_WITH_TIMEOUT(!suggestion().empty(), Delai);
         EXPECT_EQ(suggestion(), attendue);
         EXPECT_EQ(ligne(r), std::string(attendue.size(), '.')) << "shown, not placed";
         EXPECT_EQ(messages().size(), 1u) << "the second press shows no box";
 
         // The third press places it, and the row, full, is scored at once.
-        tape(ToucheIndice);
+        tape(Qt::Key_F5);
         ASSERT_TRUE(jeu().plateau().bienPlaces(r).visible);
         EXPECT_EQ(ligne(r), attendue);
     }
@@ -111,7 +111,7 @@ TEST_F(IndiceFenetre, ThreePressesShowThenPlayTheSolversRowAndAGameWonSoCountsWi
 }
 
 TEST_F(IndiceFenetre, TheFirstStepAloneLeavesTheRecordToBeWon) {
-    tape(ToucheIndice);
+    tape(Qt::Key_F5);
     tapeCouleurs(code());
     ASSERT_TRUE(jeu().PartieFinie);
     EXPECT_EQ(effets.journal.back(), "champion");
@@ -122,8 +122,8 @@ TEST_F(IndiceFenetre, TheSuggestionIsDrawnOnlyInEmptyHolesNamedForScreenReadersT
     tapeScript("3>>6");
     ASSERT_EQ(ligne(1), "V..N.");
     const QImage avant = fenetre->grab().toImage();
-    tape(ToucheIndice);
-    tape(ToucheIndice);
+    tape(Qt::Key_F5);
+    tape(Qt::Key_F5);
     QTRY_VERIFY_WITH_TIMEOUT(!suggestion().empty(), Delai);
     const std::string solveur = rangeeDuSolveur();
     ASSERT_EQ(suggestion(), solveur);
@@ -170,7 +170,7 @@ TEST_F(IndiceFenetre, TheSuggestionIsDrawnOnlyInEmptyHolesNamedForScreenReadersT
                                                                "e 1, trou 1 : vert");
 
     // The third press places it around the player's pegs and scores the row.
-    tape(ToucheIndice);
+    tape(Qt::Key_F5);
     std::string attendue = solveur;
     attendue[0] = 'V';
     attendue[3] = 'N';
@@ -189,8 +189,8 @@ TEST_F(IndiceFenetre, AProposalThatArrivesAfterItsRowOrGameIsGoneIsDropped) {
         fenetre->BtNormalClick();
         const int ligneAvant = ligneCurseur();
         QSignalSpy rendues(&souffleur(), &Souffleur::propositionRendue);
-        tape(ToucheIndice);
-        tape(ToucheIndice);
+        tape(Qt::Key_F5);
+        tape(Qt::Key_F5);
         // No event has run since the second press: the proposal cannot have arrived yet.
         ASSERT_EQ(rendues.count(), 0);
         ASSERT_EQ(ligne(ligneAvant), ".....");
@@ -206,8 +206,8 @@ TEST_F(IndiceFenetre, AProposalThatArrivesAfterItsRowOrGameIsGoneIsDropped) {
 }
 
 TEST_F(IndiceFenetre, TheWindowMayGoWhileTheRowIsComputed) {
-    tape(ToucheIndice);
-    tape(ToucheIndice);
+    tape(Qt::Key_F5);
+    tape(Qt::Key_F5);
     ASSERT_TRUE(souffleur().calcule());
     fenetre.reset();
     // The computation ends on its own thread and reaches nothing of the window.
@@ -220,8 +220,8 @@ TEST_F(IndiceFenetre, OnceTheGameIsOverThePressOnlySaysSo) {
     ASSERT_TRUE(jeu().PartieFinie);
     effets.journal.clear();
     const std::string avant = etat(jeu().plateau());
-    tape(ToucheIndice);
-    tape(ToucheIndice);
+    tape(Qt::Key_F5);
+    tape(Qt::Key_F5);
     QApplication::processEvents();
     EXPECT_FALSE(souffleur().calcule());
     EXPECT_EQ(effets.journal, (std::vector<std::string>{"message:La partie est termin\xc3\xa9"

@@ -30,7 +30,66 @@ std::vector<std::string> entrees(const QMenu& menu) {
     return v;
 }
 
-TEST(MenuTavrel, listsEveryCommandWithItsKeyAndTheGamesState) {
+class MenuFenetreTest : public FenetreTest {
+protected:
+    // Opens the menu through `ouvre`; once it shows, notes its entries and triggers the one whose
+    // text starts with `choix` (or closes it). Empty when no menu opened.
+    std::vector<std::string> menuPar(const std::function<void()>& ouvre,
+                                     const QString& choix = {}) {
+        std::vector<std::string> vues;
+        bool vu = false;
+        QTimer minuterie;
+        minuterie.setInterval(5);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || (attendsEntreeActive_ && !menu->activeAction()))
+                return;
+            active_ = menu->activeAction() ? menu->activeAction()->text() : QString();
+            minuterie.stop();
+            vu = true;
+            vues = entrees(*menu);
+            for (QAction* a : menu->actions())
+                if (!choix.isEmpty() && a->text().startsWith(choix)) {
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            menu->close();
+        });
+        const bool active = fenetre->isActiveWindow();
+        minuterie.start();
+        ouvre();
+        // A menu that never opened leaves nothing to wait for.
+        minuterie.stop();
+        // With no window manager, the closed popup may leave no window active: give the window
+        // its activation back, as the desktop would.
+        if (active && !fenetre->isActiveWindow()) {
+            QApplication::setActiveWindow(fenetre.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        }
+        EXPECT_TRUE(!vu || !vues.empty());
+        return vues;
+    }
+    std::vector<std::string> clicDroit(QPoint pos, const QString& choix = {}) {
+        return menuPar(
+            [&] {
+                QTest::mousePress(fenetre.get(), Qt::RightButton, {}, pos);
+                QWidget* cible = fenetre->childAt(pos) ? fenetre->childAt(pos) : fenetre.get();
+                QContextMenuEvent local(QContextMenuEvent::Mouse,
+                                        cible->mapFrom(fenetre.get(), pos),
+                                        fenetre->mapToGlobal(pos));
+                QApplication::sendEvent(cible, &local);
+                QTest::mouseRelease(fenetre.get(), Qt::RightButton, {}, pos);
+            },
+            choix);
+    }
+    QImage image() { return fenetre->grab().toImage(); }
+
+    bool attendsEntreeActive_ = false; // menuPar waits until an entry is selected
+    QString active_;                   // the entry selected when menuPar saw the menu
+};
+
+TEST_F(MenuFenetreTest, listsEveryCommandWithItsKeyAndTheGamesState) {
     struct Cas {
         EtatMenu etat;
         std::vector<std::string> attendues;
@@ -93,19 +152,19 @@ TEST(MenuTavrel, listsEveryCommandWithItsKeyAndTheGamesState) {
     };
     for (const Cas& c : cas) {
         QMenu menu;
-        remplitMenu(menu, c.etat, {});
+        remplitMenu(menu, c.etat, *fenetre);
         EXPECT_EQ(entrees(menu), c.attendues);
         EXPECT_EQ(menu.accessibleName(), "Menu de Tavrel");
     }
 }
 
-TEST(MenuTavrel, theSizeSubmenuChecksTheSizeShownGreysOneThatDoesNotFitAndRunsTheOneChosen) {
+TEST_F(MenuFenetreTest, theSizeSubmenuChecksTheSizeShownGreysOneThatDoesNotFitAndRunsTheOneChosen) {
     struct Cas {
         int taille;
         std::map<int, QString> refusees;
         std::vector<std::string> attendues;
         int choix;            // the entry triggered
-        int commandeAttendue; // what the command is told (0: not run)
+        int commandeAttendue; // the window's size it sets (0: not run)
     };
     const QString trop = QStringLiteral("trop grande pour l'écran");
     const std::vector<Cas> cas{
@@ -128,79 +187,18 @@ TEST(MenuTavrel, theSizeSubmenuChecksTheSizeShownGreysOneThatDoesNotFitAndRunsTh
         etat.niveau = "NORMAL";
         etat.taille = c.taille;
         etat.taillesRefusees = c.refusees;
-        int recue = 0;
-        CommandesMenu commandes;
-        commandes.taille = [&recue](int pourcent) { recue = pourcent; };
+        const int avant = fenetre->taille();
         QMenu menu;
-        remplitMenu(menu, etat, commandes);
+        remplitMenu(menu, etat, *fenetre);
         auto* sous = menu.findChild<QMenu*>(QStringLiteral("MenuTaille"));
         ASSERT_NE(sous, nullptr);
         EXPECT_EQ(sous->accessibleName(), "Taille de la fenêtre");
         EXPECT_EQ(entrees(*sous), c.attendues) << c.taille;
         // A greyed entry runs nothing.
         sous->actions().at(c.choix)->trigger();
-        EXPECT_EQ(recue, c.commandeAttendue) << c.taille;
+        EXPECT_EQ(fenetre->taille(), c.commandeAttendue ? c.commandeAttendue : avant) << c.taille;
     }
 }
-
-class MenuFenetreTest : public FenetreTest {
-protected:
-    // Opens the menu through `ouvre`; once it shows, notes its entries and triggers the one whose
-    // text starts with `choix` (or closes it). Empty when no menu opened.
-    std::vector<std::string> menuPar(const std::function<void()>& ouvre,
-                                     const QString& choix = {}) {
-        std::vector<std::string> vues;
-        bool vu = false;
-        QTimer minuterie;
-        minuterie.setInterval(5);
-        QObject::connect(&minuterie, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || (attendsEntreeActive_ && !menu->activeAction()))
-                return;
-            active_ = menu->activeAction() ? menu->activeAction()->text() : QString();
-            minuterie.stop();
-            vu = true;
-            vues = entrees(*menu);
-            for (QAction* a : menu->actions())
-                if (!choix.isEmpty() && a->text().startsWith(choix)) {
-                    menu->setActiveAction(a);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    return;
-                }
-            menu->close();
-        });
-        const bool active = fenetre->isActiveWindow();
-        minuterie.start();
-        ouvre();
-        // A menu that never opened leaves nothing to wait for.
-        minuterie.stop();
-        // With no window manager, the closed popup may leave no window active: give the window
-        // its activation back, as the desktop would.
-        if (active && !fenetre->isActiveWindow()) {
-            QApplication::setActiveWindow(fenetre.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-        }
-        EXPECT_TRUE(!vu || !vues.empty());
-        return vues;
-    }
-    std::vector<std::string> clicDroit(QPoint pos, const QString& choix = {}) {
-        return menuPar(
-            [&] {
-                QTest::mousePress(fenetre.get(), Qt::RightButton, {}, pos);
-                QWidget* cible = fenetre->childAt(pos) ? fenetre->childAt(pos) : fenetre.get();
-                QContextMenuEvent local(QContextMenuEvent::Mouse,
-                                        cible->mapFrom(fenetre.get(), pos),
-                                        fenetre->mapToGlobal(pos));
-                QApplication::sendEvent(cible, &local);
-                QTest::mouseRelease(fenetre.get(), Qt::RightButton, {}, pos);
-            },
-            choix);
-    }
-    QImage image() { return fenetre->grab().toImage(); }
-
-    bool attendsEntreeActive_ = false; // menuPar waits until an entry is selected
-    QString active_;                   // the entry selected when menuPar saw the menu
-};
 
 TEST_F(MenuFenetreTest, aRightClickOnTheBackgroundOpensTheMenuButNotOnAnOpenHoleOrThePalette) {
     fenetre->show();

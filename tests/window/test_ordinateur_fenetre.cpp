@@ -64,7 +64,7 @@ TEST_F(OrdinateurFenetre, F6OpensTheSearchAndAWholeSearchLeavesTheGameAsItWas) {
     const auto statistiques = fenetre->statistiques().aEcrire({});
     effets.journal.clear();
 
-    ouvre(ToucheOrdinateur, [](DialogueOrdinateur& boite) {
+    ouvre(Qt::Key_F6, [](DialogueOrdinateur& boite) {
         EXPECT_EQ(boite.windowTitle(), QStringLiteral("L'ordinateur cherche"));
         EXPECT_TRUE(boite.isModal());
         EXPECT_TRUE(boite.lettres()) << "the pegs carry their letters as on the board";
@@ -133,7 +133,7 @@ TEST_F(OrdinateurFenetre, ClosingKeepsTheSearchUntilEncoreUneFoisOrAnotherLevel)
         // A fresh search to start from: Encore une fois, at level Normal, in the kept window.
         std::vector<Essai> laisses;
         revient();
-        ouvre(ToucheOrdinateur, [&](DialogueOrdinateur& b) {
+        ouvre(Qt::Key_F6, [&](DialogueOrdinateur& b) {
             b.choisitNiveau(Normal);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
             c.avant(b);
@@ -144,7 +144,7 @@ TEST_F(OrdinateurFenetre, ClosingKeepsTheSearchUntilEncoreUneFoisOrAnotherLevel)
         fenetre->setLettres(!fenetre->lettres()); // changed while the window is closed
         vue = false;
         revient();
-        ouvre(ToucheOrdinateur, [&](DialogueOrdinateur& b) {
+        ouvre(Qt::Key_F6, [&](DialogueOrdinateur& b) {
             EXPECT_EQ(b.decodeur().niveau(), c.niveau);
             EXPECT_EQ(b.decodeur().essais().size(), std::size_t(c.rangees));
             if (c.gardee) {
@@ -163,7 +163,7 @@ TEST_F(OrdinateurFenetre, F6WithCtrlOrAltOpensNothing) {
     for (const auto mod : {Qt::ControlModifier, Qt::AltModifier}) {
         vue = false;
         ouvre(
-            ToucheOrdinateur, [](DialogueOrdinateur&) {}, mod);
+            Qt::Key_F6, [](DialogueOrdinateur&) {}, mod);
         EXPECT_FALSE(vue);
     }
 }

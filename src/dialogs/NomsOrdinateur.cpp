@@ -66,9 +66,4 @@ QString annonceRangeeProposee(const Decodeur& d) {
         .arg(QString::number(d.rangees() + 1), nomPions(*d.proposition()), reste(d.possibles()));
 }
 
-QString nomNiveau(std::string_view niveau) {
-    const std::string_view nom = FormeDe(niveau).nom;
-    return QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
-}
-
 } // namespace tavrel

@@ -35,7 +35,4 @@ QString texteTrouve(int rangees, const Combinaison& code);
 // codes possibles."
 QString annonceRangeeProposee(const Decodeur& d);
 
-// "Facile", "Normal", "Difficile".
-QString nomNiveau(std::string_view niveau);
-
 } // namespace tavrel

@@ -8,8 +8,8 @@
 namespace tavrel {
 
 QString annonceNouvellePartie(std::string_view niveau, int longueurCode) {
-    return QStringLiteral("Nouvelle partie, niveau %1 : code de %2 couleurs.")
-        .arg(nomNiveau(niveau).toLower())
+    return QStringLiteral("Nouvelle partie, %1 : code de %2 couleurs.")
+        .arg(texteQt(FormeDe(niveau).enPhrase))
         .arg(longueurCode);
 }
 
@@ -21,8 +21,8 @@ QString annonceSuggestion(int ligne, const Combinaison& rangee) {
 }
 
 QString annoncePartieReprise(std::string_view niveau, int longueurCode, int ligne) {
-    return QStringLiteral("Partie reprise, niveau %1 : code de %2 couleurs, rangée %3.")
-        .arg(nomNiveau(niveau).toLower())
+    return QStringLiteral("Partie reprise, %1 : code de %2 couleurs, rangée %3.")
+        .arg(texteQt(FormeDe(niveau).enPhrase))
         .arg(longueurCode)
         .arg(ligne);
 }

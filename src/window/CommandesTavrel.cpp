@@ -1,6 +1,6 @@
 #include "CommandesTavrel.h"
 
-#include "Niveaux.h"
+#include "FormesDePartie.h"
 #include "Tavrel.h"
 
 #include <algorithm>
@@ -25,23 +25,23 @@ const std::vector<Commande>& commandesTavrel() {
          .bouton = "BtNouvelle",
          .lance = &TTavrel::BtNouvelleClick},
         {.nom = "Facile",
-         .texte = "Niveau Facile",
+         .texte = FormeFacile.intitule.data(),
          .genre = G::Niveau,
          .bouton = "BtFacile",
          .lance = &TTavrel::BtFacileClick,
-         .coche = [](const EtatMenu& e) { return niveau(e, Facile); }},
+         .coche = [](const EtatMenu& e) { return niveau(e, FormeFacile.niveau); }},
         {.nom = "Normal",
-         .texte = "Niveau Normal",
+         .texte = FormeNormale.intitule.data(),
          .genre = G::Niveau,
          .bouton = "BtNormal",
          .lance = &TTavrel::BtNormalClick,
-         .coche = [](const EtatMenu& e) { return niveau(e, Normal); }},
+         .coche = [](const EtatMenu& e) { return niveau(e, FormeNormale.niveau); }},
         {.nom = "Difficile",
-         .texte = "Niveau Difficile",
+         .texte = FormeDifficile.intitule.data(),
          .genre = G::Niveau,
          .bouton = "BtDifficile",
          .lance = &TTavrel::BtDifficileClick,
-         .coche = [](const EtatMenu& e) { return niveau(e, Difficile); }},
+         .coche = [](const EtatMenu& e) { return niveau(e, FormeDifficile.niveau); }},
         // The last move of the open row taken back, else the game set aside.
         {.nom = "Annuler",
          .texte = "Annuler",

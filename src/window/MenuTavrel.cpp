@@ -3,8 +3,8 @@
 #include "CommandesTavrel.h"
 #include "Tavrel.h"
 
-#include "NomsOrdinateur.h"
 #include "OptionsJeu.h"
+#include "TexteQt.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,7 +38,7 @@ void tailles(QMenu& menu, const EtatMenu& etat, const Commande& c, TTavrel& fene
 } // namespace
 
 QString descriptionPartieGardee(std::string_view niveau, int ligne) {
-    return QStringLiteral("niveau %1, rangée %2").arg(nomNiveau(niveau).toLower()).arg(ligne);
+    return QStringLiteral("%1, rangée %2").arg(texteQt(FormeDe(niveau).enPhrase)).arg(ligne);
 }
 
 void remplitMenu(QMenu& menu, const EtatMenu& etat, TTavrel& fenetre) {

@@ -56,7 +56,8 @@ scripts="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' |
 
 # Lintian: no error and no warning; any override is in the package with its reason.
 if command -v lintian >/dev/null; then
-    rapport="$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1)" ||
+    # Its tags on stdout; stderr holds its own notes (as root: "running with root privileges").
+    rapport="$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>/dev/null)" ||
         fail "lintian reports errors or warnings:
 $rapport"
     [ -z "$rapport" ] || fail "lintian says:

@@ -28,11 +28,16 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER
     "Tavrel maintainers <maintainers@users.noreply.c-seed-aedd3e3a.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the executable and the module (dpkg-shlibdeps); the fonts the layout
-# is drawn with, and Qt's French catalogue for its own texts (standard menus and buttons), are
-# asked for by name.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The fonts the layout is drawn with, and Qt's French catalogue for its own texts (standard menus
+# and buttons), are asked for by name; the libraries come from the executable and the module,
+# through dpkg-shlibdeps when CPack runs (dependances_deb.cmake), not through CPack's own scan.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/dependances_deb.cmake
+     CONTENT "set(TAVREL_DEB_ELF \"$<TARGET_FILE:tavrel>;$<TARGET_FILE:tavrel_sound_pulse>\")
+set(TAVREL_DEB_ARBRE \"${TAVREL_DEB_DIR}/shlibdeps\")
+include(\"${CMAKE_CURRENT_LIST_DIR}/dependances_deb.cmake\")
+")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/packaging/dependances_deb.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find the hidden colour code (a game in French)")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

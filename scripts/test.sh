@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One command from a fresh Debian 12 machine: installs what is missing, builds, runs every test,
-# builds and checks the Debian package, then runs every test again in a build with
+# builds everything once more as a packager would (Release, warnings as errors), builds and
+# checks the Debian package, then runs every test again in a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 # The records-file fuzzer runs over its corpus as one of the tests.
 set -euo pipefail
@@ -20,6 +21,13 @@ on_exit "rm -f '$debut'"
 echo "== Tests"
 "$root/scripts/build.sh" -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_BENCHMARKS=ON
 ctest --test-dir "${TAVREL_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)" "$@"
+
+echo "== A packager's build: Release, warnings as errors"
+# Debian's packagers and others build Release (-O3), where GCC sees other things than at our
+# usual -O2: everything the project builds (game, tests, tools, benchmarks) must build there
+# with no warning. Built only, not run: the tests ran above and again under the sanitizers.
+TAVREL_BUILD_DIR="$root/build-release" "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release \
+    -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_BENCHMARKS=ON
 
 echo "== Debian package"
 deb="$("$root/packaging/build-deb.sh")"

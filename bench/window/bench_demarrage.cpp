@@ -8,6 +8,11 @@
 // last drawing on the X screen before it stays quiet (EcranCalme.h), with the peak resident
 // memory read at that drawing. Medians throughout. Run it on a display of its own (Xvfb with
 // -noreset): absolute times drift between runs on a shared machine, the ratios much less.
+//
+// TAVREL_DEMARRAGE_AUTRES adds other builds of the game to the same alternated run, to compare
+// a change with the commit before it: "name=path/to/demarrage_tavrel", several separated by
+// ':'. Each gets its own counters (<name>_ms, <name>_pic_kio, and its ratios to the window
+// painting one caption, <name>_ratio_texte and <name>_ratio_pic_texte).
 #include "EcranCalme.h"
 
 #include <QCoreApplication>
@@ -111,6 +116,24 @@ private:
     QProcessEnvironment environnement_ = QProcessEnvironment::systemEnvironment();
 };
 
+// The other builds named in TAVREL_DEMARRAGE_AUTRES ("name=path:name=path").
+std::vector<Programme> autresConstructions(const QStringList& arguments) {
+    std::vector<Programme> autres;
+    const QString liste = qEnvironmentVariable("TAVREL_DEMARRAGE_AUTRES");
+    for (const QString& entree : liste.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const qsizetype egal = entree.indexOf(QLatin1Char('='));
+        if (egal <= 0)
+            throw std::runtime_error("TAVREL_DEMARRAGE_AUTRES: expected name=path, got " +
+                                     entree.toStdString());
+        const QString chemin = entree.mid(egal + 1);
+        if (!QFileInfo(chemin).isExecutable())
+            throw std::runtime_error("TAVREL_DEMARRAGE_AUTRES: not an executable: " +
+                                     chemin.toStdString());
+        autres.push_back({entree.left(egal).toStdString(), chemin, arguments, true});
+    }
+    return autres;
+}
+
 double mediane(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
@@ -125,6 +148,14 @@ void BM_DemarrageContreFenetreMinimale(benchmark::State& state) {
         {"minimal_texte", programmeVoisin("demarrage_minimal"),
          reste + QStringList{QStringLiteral("--texte")}, true},
     };
+    std::vector<Programme> autres;
+    try {
+        autres = autresConstructions(reste);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    programmes.insert(programmes.end(), autres.begin(), autres.end());
     const QString guess = installe({"/usr/games/sgt-guess", "/usr/games/guess"});
     if (!guess.isEmpty())
         programmes.push_back({"guess", guess, {}, false});
@@ -163,6 +194,17 @@ void BM_DemarrageContreFenetreMinimale(benchmark::State& state) {
     state.counters["minimal_pic_kio"] = med("minimal", &Mesure::pointeKio);
     state.counters["ratio_pic"] =
         med("tavrel", &Mesure::pointeKio) / med("minimal", &Mesure::pointeKio);
+    for (const auto& autre : autres) {
+        state.counters[autre.nom + "_ms"] = med(autre.nom, &Mesure::ms);
+        state.counters[autre.nom + "_pic_kio"] = med(autre.nom, &Mesure::pointeKio);
+        state.counters[autre.nom + "_ratio_texte"] =
+            med(autre.nom, &Mesure::ms) / med("minimal_texte", &Mesure::ms);
+        state.counters[autre.nom + "_ratio_pic_texte"] =
+            med(autre.nom, &Mesure::pointeKio) / med("minimal_texte", &Mesure::pointeKio);
+    }
+    state.counters["minimal_texte_pic_kio"] = med("minimal_texte", &Mesure::pointeKio);
+    state.counters["ratio_pic_texte"] =
+        med("tavrel", &Mesure::pointeKio) / med("minimal_texte", &Mesure::pointeKio);
     for (const auto& prog : programmes) {
         state.counters["ecran_" + prog.nom + "_ms"] = med(prog.nom, &Mesure::ecranMs);
         state.counters["ecran_" + prog.nom + "_pic_kio"] = med(prog.nom, &Mesure::ecranKio);

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,17 +86,32 @@ bool remplaceOctets(const QString& chemin, const QByteArray& contenu) {
 }
 
 void retireTemporairesOrphelins(const QString& chemin) {
+    // The folder read entry by entry, names compared by hand: it is read at every start, and a
+    // wildcard filter or a regular expression would bring the expression engine into the
+    // start-up (its code and its compiled pattern, half a megabyte resident) for six letters.
     const QFileInfo info(chemin);
-    static const QRegularExpression temporaire(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
-    const QDir dossier = info.absoluteDir();
-    const QString prefixe = info.fileName();
-    for (const QFileInfo& f :
-         dossier.entryInfoList({prefixe + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
-        if (f.isSymLink() || f.ownerId() != ::geteuid() ||
-            !temporaire.match(f.fileName().mid(prefixe.size())).hasMatch())
+    const QByteArray dossier = QFile::encodeName(info.absolutePath());
+    const QByteArray prefixe = QFile::encodeName(info.fileName()) + '.';
+    DIR* liste = ::opendir(dossier.constData());
+    if (!liste)
+        return;
+    const auto alphanumerique = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    while (const dirent* entree = ::readdir(liste)) {
+        const std::string_view nom(entree->d_name);
+        if (nom.size() != std::size_t(prefixe.size()) + 6 ||
+            !nom.starts_with(std::string_view(prefixe.constData(), std::size_t(prefixe.size()))) ||
+            !std::all_of(nom.end() - 6, nom.end(), alphanumerique))
             continue;
-        QFile::remove(f.absoluteFilePath());
+        const QByteArray fichier = dossier + '/' + QByteArray(nom.data(), qsizetype(nom.size()));
+        struct stat etat {};
+        // The player's own files only, never a link.
+        if (::lstat(fichier.constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+            etat.st_uid == ::geteuid())
+            ::unlink(fichier.constData());
     }
+    ::closedir(liste);
 }
 
 std::optional<QString> metDeCoteTropGros(const QString& chemin) {

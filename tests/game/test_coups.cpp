@@ -60,8 +60,14 @@ struct Joueur {
     std::string rangeeRatee() const {
         const Rangee r = b.rateeEn(b.jeu.plateau().ligneOuverte());
         std::string s;
+        // Appended piece by piece: a chain of operator+ from a literal raises GCC 12's false
+        // -Wrestrict at -O3.
         for (int c = 1; c <= b.longueur(); ++c)
-            s += "+" + std::to_string(c) + ":" + std::to_string(r[std::size_t(c - 1)]) + " ";
+            s.append("+")
+                .append(std::to_string(c))
+                .append(":")
+                .append(std::to_string(r[std::size_t(c - 1)]))
+                .append(" ");
         return s;
     }
     StatsNiveau stats() const { return carnet.totaux()[IndexNiveau("NORMAL")]; }

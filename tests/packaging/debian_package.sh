@@ -48,13 +48,21 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 echo "depends: $depends"
 
-# Lintian: no error; any override is in the package with its reason.
+# No maintainer script: the package only lays files out (its module is no system library, so
+# no ldconfig either).
+scripts="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' |
+    grep -E '^(preinst|postinst|prerm|postrm|triggers)$' || true)"
+[ -z "$scripts" ] || fail "maintainer scripts in the package: $scripts"
+
+# Lintian: no error and no warning; any override is in the package with its reason.
 if command -v lintian >/dev/null; then
-    rapport="$(lintian --fail-on error --display-level '>=warning' "$deb" 2>&1)" ||
-        fail "lintian reports errors:
+    # Its tags on stdout; stderr holds its own notes (as root: "running with root privileges").
+    rapport="$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>/dev/null)" ||
+        fail "lintian reports errors or warnings:
 $rapport"
-    echo "lintian: no error${rapport:+; warnings:
-$rapport}"
+    [ -z "$rapport" ] || fail "lintian says:
+$rapport"
+    echo "lintian: no error, no warning"
 else
     fail "lintian missing (scripts/install-deps.sh package installs it)"
 fi

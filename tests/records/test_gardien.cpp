@@ -305,9 +305,14 @@ TEST_F(Gardien, TheStartRemovesKilledSavesLeftoversAndNothingElse) {
     for (const char* nom : {"TAVREL.INI.aB3dE9", "TAVREL.INI.zzzzzz", "TAVREL.INI.trop-gros",
                             "TAVREL.INI.abc", "AUTRE.INI.aB3dE9"})
         ecritDans(dossier() + '/' + nom, "x");
+    // Names of a leftover that are no leftover: a link (to a file) and a folder.
+    ASSERT_TRUE(QFile::link(dossier() + "/AUTRE.INI.aB3dE9", dossier() + "/TAVREL.INI.Lien42"));
+    ASSERT_TRUE(QDir().mkdir(dossier() + "/TAVREL.INI.Dos123"));
     lit(chemin(), 1s, true);
-    const QStringList restent = QDir(dossier()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(restent, (QStringList{"AUTRE.INI.aB3dE9", "TAVREL.INI.abc", "TAVREL.INI.trop-gros"}));
+    const QStringList restent = QDir(dossier()).entryList(
+        QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(restent, (QStringList{"AUTRE.INI.aB3dE9", "TAVREL.INI.Dos123", "TAVREL.INI.Lien42",
+                                    "TAVREL.INI.abc", "TAVREL.INI.trop-gros"}));
 }
 
 TEST_F(Gardien, TheDataFolderIsMadeByTheFirstSaveAndMadeAgainIfRemoved) {
@@ -370,8 +375,8 @@ TEST_F(Gardien, SavesAskedForInARowAreWrittenInOrderNothingDropped) {
     ComptesStatistiques un{};
     Commence(un[0]);
     for (int i = 0; i < 50; ++i) {
-        Demande d =
-            avecRecords(records(std::to_string(10 + i), "N" + std::to_string(i), E, E, E, E));
+        Demande d = avecRecords(records(std::to_string(10 + i),
+                                        std::string("N").append(std::to_string(i)), E, E, E, E));
         d.statistiques = un;
         gardien.enregistre(d);
     }

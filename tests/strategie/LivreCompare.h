@@ -25,8 +25,8 @@ inline void CompareAuLivre(const EspaceCodes& espace, std::vector<Essai>& essais
         if (c.bienPlaces + c.malPlaces > espace.longueur() || c.bienPlaces == espace.longueur())
             continue;
         essais.push_back({rangee, c});
-        if (suite != noeud.suites.end() && suite->first == r) {
-            CompareAuLivre(espace, essais, suite->second);
+        if (suite != noeud.suites.end() && suite->reponse == r) {
+            CompareAuLivre(espace, essais, suite->noeud);
             ++suite;
         } else {
             EXPECT_FALSE(PropositionDuLivre(espace.longueur(), essais))

@@ -194,7 +194,7 @@ NoeudStrategie ConstructionLivre::arbre(std::vector<Essai>& essais,
             continue;
         essais.push_back({espace_.combinaison(noeud.rangee), ComptageDe(static_cast<int>(r))});
         if (livre_.count(cle(essais)))
-            noeud.suites.emplace_back(static_cast<int>(r), arbre(essais, groupes[r]));
+            noeud.suites.push_back({static_cast<int>(r), arbre(essais, groupes[r])});
         essais.pop_back();
     }
     return noeud;

@@ -440,11 +440,11 @@ std::optional<NoeudStrategie> RechercheExacte::arbre(const Ensemble& s, int lign
         std::optional<NoeudStrategie> suite = arbre(g, lignes - 1);
         if (!suite)
             return std::nullopt; // cannot happen: the cost found counted this group
-        noeud.suites.emplace_back(reponseDe_[static_cast<std::size_t>(a)], std::move(*suite));
+        noeud.suites.push_back({reponseDe_[static_cast<std::size_t>(a)], std::move(*suite)});
     }
     // The answers in increasing order of ReponseDe.
     std::sort(noeud.suites.begin(), noeud.suites.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+              [](const auto& a, const auto& b) { return a.reponse < b.reponse; });
     return noeud;
 }
 
@@ -470,9 +470,9 @@ bool Parcourt(const EspaceCodes& espace, const NoeudStrategie& noeud,
             continue;
         const auto suite =
             std::find_if(noeud.suites.begin(), noeud.suites.end(),
-                         [&](const auto& s) { return s.first == static_cast<int>(r); });
+                         [&](const auto& s) { return s.reponse == static_cast<int>(r); });
         if (suite != noeud.suites.end()) {
-            if (!Parcourt(espace, suite->second, groupes[r], ligne + 1, cout))
+            if (!Parcourt(espace, suite->noeud, groupes[r], ligne + 1, cout))
                 return false;
         } else if (groupes[r].size() == 1) {
             cout.total += ligne + 1;

@@ -21,8 +21,15 @@ namespace tavrel {
 // A strategy as a tree: the row played, then the node after each answer that leaves two codes
 // or more (after an answer that leaves one, that code is played).
 struct NoeudStrategie {
+    struct Suite;
     IndiceCode rangee = 0;
-    std::vector<std::pair<int, NoeudStrategie>> suites; // by ReponseDe, increasing
+    std::vector<Suite> suites; // by ReponseDe, increasing
+};
+// A struct of its own rather than a std::pair: a pair of a type not yet complete does not
+// compile with clang over GCC's standard library.
+struct NoeudStrategie::Suite {
+    int reponse = 0;
+    NoeudStrategie noeud;
 };
 
 // The rows a strategy needs in all and at worst over the codes `codes` it is played against;

@@ -1,5 +1,6 @@
-// Start-up of the game against a minimal Qt Widgets window of the same size and, when they are
-// installed, two other games of the kind from Debian (sgt-puzzles' "guess", GTK 3, and
+// Start-up of the game against its floor (its first frame alone, built with the game's own
+// controls: demarrage_plancher.cpp), a minimal Qt Widgets window of the same size and, when they
+// are installed, two other games of the kind from Debian (sgt-puzzles' "guess", GTK 3, and
 // colorcode, Qt 5). Each is started as a fresh process, in turn, as many times as asked.
 //
 // Two clocks. Our two programs report their first painted frame themselves (PremiereImage.h),
@@ -144,6 +145,7 @@ void BM_DemarrageContreFenetreMinimale(benchmark::State& state) {
     const QStringList reste{QStringLiteral("--reste")};
     std::vector<Programme> programmes{
         {"tavrel", programmeVoisin("demarrage_tavrel"), reste, true},
+        {"plancher", programmeVoisin("demarrage_plancher"), reste, true},
         {"minimal", programmeVoisin("demarrage_minimal"), reste, true},
         {"minimal_texte", programmeVoisin("demarrage_minimal"),
          reste + QStringList{QStringLiteral("--texte")}, true},
@@ -194,6 +196,16 @@ void BM_DemarrageContreFenetreMinimale(benchmark::State& state) {
     state.counters["minimal_pic_kio"] = med("minimal", &Mesure::pointeKio);
     state.counters["ratio_pic"] =
         med("tavrel", &Mesure::pointeKio) / med("minimal", &Mesure::pointeKio);
+    // The floor: the game's first frame alone, built with the game's own controls.
+    state.counters["plancher_ms"] = med("plancher", &Mesure::ms);
+    state.counters["plancher_pic_kio"] = med("plancher", &Mesure::pointeKio);
+    state.counters["ratio_plancher"] = med("tavrel", &Mesure::ms) / med("plancher", &Mesure::ms);
+    state.counters["ratio_pic_plancher"] =
+        med("tavrel", &Mesure::pointeKio) / med("plancher", &Mesure::pointeKio);
+    state.counters["plancher_ratio_texte"] =
+        med("plancher", &Mesure::ms) / med("minimal_texte", &Mesure::ms);
+    state.counters["plancher_ratio_pic_texte"] =
+        med("plancher", &Mesure::pointeKio) / med("minimal_texte", &Mesure::pointeKio);
     for (const auto& autre : autres) {
         state.counters[autre.nom + "_ms"] = med(autre.nom, &Mesure::ms);
         state.counters[autre.nom + "_pic_kio"] = med(autre.nom, &Mesure::pointeKio);

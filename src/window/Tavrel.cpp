@@ -3,6 +3,7 @@
 #include "Aide.h"
 #include "Annonces.h"
 #include "BoitesMessage.h"
+#include "BoutonsTavrel.h"
 #include "CadreFenetre.h"
 #include "ColorButton.h"
 #include "CommandesTavrel.h"
@@ -527,62 +528,17 @@ void TTavrel::redessineAides() {
 
 // --- The command buttons ----------------------------------------------------------------------
 
-ColorButton* TTavrel::creeBouton(const Commande& commande, QPoint position) {
-    auto* b = new ColorButton(this);
-    b->setObjectName(QLatin1String(commande.bouton));
-    b->setGeometry(QRect(position, disposition::TailleBouton));
-    b->setColor(clMaroon);
-    b->setCaption(QString::fromUtf8(commande.texte));
-    b->setFont(vclFont(QStringLiteral("Times New Roman"), 16, true));
-    b->setFontColor(clYellow);
-    b->setButtonStyle(
-        ButtonStyle{ButtonStyles::bsCenter, ButtonStyles::bsShowFocus, ButtonStyles::bsShowKey});
-    connect(b, &ColorButton::clicked, this, [this, &commande] { lanceCommande(commande, *this); });
-    return b;
-}
-
 void TTavrel::construitBoutons() {
-    // The buttons in the tab order, where they stand; what each one says and runs is its
-    // command's.
-    struct Place {
-        const char* commande;
-        QPoint position;
-    };
-    // Beside the others' x = 488, "Aide" over the picture's lower part.
-    constexpr Place Places[] = {{"Nouvelle", {488, 48}}, {"Facile", {488, 80}},
-                                {"Normal", {488, 112}},  {"Difficile", {488, 144}},
-                                {"Aide", {490, 346}},    {"Quitter", {488, 424}}};
-    for (const Place& p : Places) {
-        ColorButton* b = creeBouton(*commande(p.commande), p.position);
-        if (!boutons_.empty())
-            setTabOrder(boutons_.back(), b);
-        boutons_.push_back(b);
+    // What each button runs is its command's.
+    for (const auto& [bouton, commande] : construitBoutonsCommandes(*this)) {
+        const auto lance = [this, c = commande] { lanceCommande(*c, *this); };
+        if (auto* b = qobject_cast<ColorButton*>(bouton))
+            connect(b, &ColorButton::clicked, this, lance);
+        else if (auto* g = qobject_cast<GradBtn*>(bouton))
+            connect(g, &GradBtn::clicked, this, lance);
+        boutons_.push_back(bouton);
     }
     btNouvelle_ = static_cast<ColorButton*>(boutons_.front());
-    const auto suivant = [&](QWidget* w) {
-        setTabOrder(boutons_.back(), w);
-        boutons_.push_back(w);
-    };
-
-    auto* apropos = new GradBtn(this);
-    apropos->setObjectName(QLatin1String(commande("APropos")->bouton));
-    apropos->setGeometry(disposition::BtApropos);
-    const Commande& aPropos = *commande("APropos");
-    apropos->setCaption(QString::fromUtf8(aPropos.texte));
-    apropos->setBeginColor(clYellow);
-    apropos->setEndColor(clOlive);
-    apropos->setGradientStyle(GradientStyle::gsVertical);
-    apropos->setTextStyle(TextStyle::tsRaised);
-    apropos->setTextShadeType(ShadeType::stHeavy);
-    apropos->setBtnHiliteClr(0x00B3FFFF);
-    apropos->setBtnShadowClr(0x00616161);
-    apropos->setBtnFrameSize(2);
-    apropos->setTxtHiliteClr(0x00BFFFFF);
-    apropos->setTxtShadowClr(0x00007171);
-    apropos->setFont(vclFont(QStringLiteral("Arial"), 13, true));
-    apropos->setFontColor(0x0000BBBB);
-    connect(apropos, &GradBtn::clicked, this, [this, &aPropos] { lanceCommande(aPropos, *this); });
-    suivant(apropos);
 }
 
 void TTavrel::construitRaccourcis() {

@@ -150,7 +150,6 @@ private:
 
     void construitBoutons();
     void construitRaccourcis(); // the window's shortcuts, from the command table
-    ColorButton* creeBouton(const Commande& commande, QPoint position);
     void redessineAides(); // the letters, the cursor's ring and the suggestion, once one is wanted
 
     // The hint's suggestion is drawn over the open row and named with its holes.

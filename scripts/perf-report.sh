@@ -97,9 +97,16 @@ def demarrage:
       ligne("Peak resident memory at the first frame (VmHWM)"; $b.name;
             "\($b.tavrel_pic_kio | mio) vs \($b.minimal_pic_kio | mio) minimal window";
             "ratio \($b.ratio_pic | fois)"),
-      ( [ "tavrel", "minimal", "minimal_texte", "guess", "colorcode" ][]
+      ( select($b.plancher_ms != null)
+        | ligne("Start-up against the floor (the first frame alone, with the same controls)";
+                $b.name; "\($b.tavrel_ms | ms) vs \($b.plancher_ms | ms) floor";
+                "ratio \($b.ratio_plancher | fois); floor to the window with one caption \($b.plancher_ratio_texte | fois)"),
+          ligne("Peak resident memory at the first frame against the floor"; $b.name;
+                "\($b.tavrel_pic_kio | mio) vs \($b.plancher_pic_kio | mio) floor";
+                "ratio \($b.ratio_pic_plancher | fois); floor to the window with one caption \($b.plancher_ratio_pic_texte | fois)") ),
+      ( [ "tavrel", "plancher", "minimal", "minimal_texte", "guess", "colorcode" ][]
         | select($b["ecran_\(.)_ms"] != null) as $p
-        | {tavrel: "Tavrel", minimal: "minimal Qt window",
+        | {tavrel: "Tavrel", plancher: "the floor (first frame alone)", minimal: "minimal Qt window",
            minimal_texte: "minimal Qt window with one caption",
            guess: "sgt-puzzles guess (GTK 3)", colorcode: "colorcode (Qt 5)"}[$p] as $qui
         | ligne("Seen on the screen: \($qui), last drawing before 300 ms of quiet, peak memory then";

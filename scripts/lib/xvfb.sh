@@ -72,9 +72,16 @@ session_bus_start() {
     local address fd
     address="$(mktemp)"
     on_exit "rm -f '$address' '$address.log'"
+    # The bus, and every service it starts on demand (the AT-SPI bus launcher among them), get
+    # a runtime folder of the run's own: without one the launcher puts its bus's socket in
+    # ~/.cache/at-spi, one path for every run of the same user, where the runs beside this one
+    # replace it and remove it under this run's clients.
+    local runtime
+    runtime="$(mktemp -d)"
+    on_exit "rm -rf '$runtime'"
     exec {fd}>"$address"
-    start_tied session_bus_pid dbus-daemon --session --nofork --print-address="$fd" \
-        >"$address.log" 2>&1
+    start_tied session_bus_pid env XDG_RUNTIME_DIR="$runtime" \
+        dbus-daemon --session --nofork --print-address="$fd" >"$address.log" 2>&1
     exec {fd}>&-
     # shellcheck disable=SC2317 # called through wait_for
     _session_bus_ready() { grep -q '^unix:' "$address" || pid_gone "$session_bus_pid"; }

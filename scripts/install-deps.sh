@@ -24,13 +24,15 @@ TEST=(
 # server on a null sink, the accessibility bus, the screen reader and its speech server, the
 # artwork and cue scripts, strace to kill the game at each step of a save, and two window
 # managers to check the title bar, the fixed size and where the dialogs open (openbox also for a
-# click as a desktop delivers it).
+# click as a desktop delivers it), faketime to play the game of the day on other dates, and xclip
+# to read what the game puts on the clipboard.
 E2E=(
     xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils espeak-ng sox
     at-spi2-core python3-pyatspi dbus-x11 orca speech-dispatcher
     strace
     openbox xfwm4
+    faketime xclip
 )
 # Hardening and tools: sanitizers and the fuzzer, valgrind, the benchmark report.
 TOOLS=(

@@ -57,6 +57,7 @@ bool Jeu::Abandonne() {
     ReveleCode();
     abandonnee_ = true;
     signale([&](EvenementsPartie& e) { e.abandon(Niveau, code()); });
+    finDuJour(origine_, Niveau, JourPerdu);
     return true;
 }
 

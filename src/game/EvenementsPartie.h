@@ -5,6 +5,7 @@
 // nothing by default, so a listener takes only the events it needs.
 
 #include "Combinaison.h"
+#include "PartieDuJour.h"
 
 #include <string_view>
 
@@ -46,6 +47,10 @@ public:
     // Said before the cue and the message of the end.
     virtual void partieGagnee(int /*ligne*/, int /*points*/, const Combinaison& /*code*/) {}
     virtual void partiePerdue(const Combinaison& /*code*/) {}
+    // The game of day `jour` that counts for that day ended: won in row `ligne`, or lost
+    // (JourPerdu) after its last row, given up, or given up for good once set aside with a
+    // scored row. Said after that end's own event, once per day's game.
+    virtual void partieDuJourFinie(std::string_view /*niveau*/, Jour /*jour*/, int /*ligne*/) {}
     // A win beat the level's record: `nom` is what the champion typed.
     virtual void recordEtabli(std::string_view /*niveau*/, int /*points*/,
                               std::string_view /*nom*/) {}

@@ -42,6 +42,8 @@ public:
     // The number of the game on the board, its code drawn from it; none before the first game
     // and for a game taken back from a version that kept no number.
     std::optional<std::uint64_t> numero() const { return numero_; }
+    // How the game on the board came to be; a game drawn at random before the first game.
+    const OriginePartie& origine() const { return origine_; }
     // The form of the game: the row of the forms' table the last level command chose, or the one
     // of Niveau when that was set by other means.
     const FormePartie& forme() const;
@@ -58,6 +60,16 @@ public:
     // The level command of any form: the game in progress set aside, the form's covers and
     // widths, a new game. `forme` must be playable (FormeJouable) and outlive the game.
     void JoueForme(const FormePartie& forme);
+    // A game of form `forme` whose code is that of game `numero` (NumeroPartie.h), the game in
+    // progress set aside first as by a level command. Unless `origine` lets it set a record, the
+    // player is told at once that it sets none. `forme` must be playable and outlive the game;
+    // `numero` from NumeroMin to NumeroMax.
+    void JoueNumero(const FormePartie& forme, std::uint64_t numero, OriginePartie origine);
+    // "Rejouer cette partie": the game on the board (or the last one) again from row 1, its code
+    // now known, so it sets no record and a game of the day played again counts for nothing.
+    // False, and nothing changes, when the game has no number.
+    bool peutRejouer() const { return numero_.has_value(); }
+    bool Rejoue();
 
     void TestCouleurs(int ligne); // scores row `ligne` against the code into the two counts
     void Ligne_Complete(int ligne);
@@ -145,9 +157,11 @@ public:
 private:
     void choisitForme(const FormePartie& forme); // the level command's own part
     void commence();                             // a new game at the current level
-    void metEnPlace();                           // a new game's board, before its code
-    void metDeCote();                            // sets the game in progress aside, if there is one
-    void poseGardee(const PartieGardee& p);      // lays a kept game out on the board
+    void commence(std::uint64_t numero, OriginePartie origine);
+    void finDuJour(const OriginePartie& o, std::string_view niveau, int ligne); // its day's result
+    void metEnPlace();                      // a new game's board, before its code
+    void metDeCote();                       // sets the game in progress aside, if there is one
+    void poseGardee(const PartieGardee& p); // lays a kept game out on the board
     void ReveleCode();
     void OuvreLigne(int ligne);
     bool Pose(int ligne, int colonne, int indexPalette); // false on a hole that is not open
@@ -188,6 +202,7 @@ private:
     Effets& effets_;
     SourceNumero numeros_;
     std::optional<std::uint64_t> numero_;
+    OriginePartie origine_;
     Plateau plateau_;
 };
 

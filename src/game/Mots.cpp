@@ -101,4 +101,27 @@ std::string pionsEcrits(const Combinaison& c) {
     return texte;
 }
 
+std::string dateEcrite(Jour jour) {
+    static constexpr std::array<std::string_view, 12> Mois{
+        "janvier", "f\u00e9vrier", "mars",      "avril",   "mai",      "juin",
+        "juillet", "ao\u00fbt",    "septembre", "octobre", "novembre", "d\u00e9cembre"};
+    const std::chrono::year_month_day d{jour};
+    const unsigned j = static_cast<unsigned>(d.day());
+    return (j == 1 ? std::string("1er") : std::to_string(j)) + ' ' +
+           std::string(Mois[static_cast<unsigned>(d.month()) - 1]) + ' ' +
+           std::to_string(static_cast<int>(d.year()));
+}
+
+std::string numeroEcrit(std::uint64_t numero) {
+    return "n\u00b0 " + nombreEcrit(static_cast<std::size_t>(numero));
+}
+
+std::string_view partieSansRecordEcrite(const OriginePartie& origine) {
+    if (origine.genre == OriginePartie::Genre::Jour)
+        return "Cette partie du jour est un entra\u00eenement : elle ne compte ni pour la "
+               "s\u00e9rie ni pour les records.";
+    return "Cette partie n'\u00e9tablira pas de record : son code a pu \u00eatre connu "
+           "d'avance.";
+}
+
 } // namespace tavrel

@@ -6,8 +6,10 @@
 
 #include "Combinaison.h"
 #include "Couleurs.h"
+#include "PartieDuJour.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,5 +49,13 @@ std::string_view couleurEcrite(PegColor c);
 
 // The colours of a row or a code, in order: "rouge, vert, bleu marine, noir".
 std::string pionsEcrits(const Combinaison& c);
+
+// A day as a sentence writes it: "2 janvier 2027", "1er mai 2027".
+std::string dateEcrite(Jour jour);
+// A game's number as the player reads and types it: "n° 123 456 789".
+std::string numeroEcrit(std::uint64_t numero);
+// What the player is told when a game that sets no record starts: one chosen by its number or
+// played again, or a game of the day that does not count for its day.
+std::string_view partieSansRecordEcrite(const OriginePartie& origine);
 
 } // namespace tavrel

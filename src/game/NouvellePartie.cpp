@@ -1,4 +1,5 @@
 #include "Jeu.h"
+#include "Mots.h"
 #include "NumeroPartie.h"
 
 #include <algorithm>
@@ -11,15 +12,28 @@ void Jeu::BtNouvelleClick() {
 }
 
 void Jeu::commence() {
+    // Every game takes a fresh number, its code following from it alone.
+    commence(numeros_(), OriginePartie::hasard());
+}
+
+void Jeu::commence(std::uint64_t numero, OriginePartie origine) {
     metEnPlace();
     const FormePartie& f = forme();
     const int n = f.longueur;
-    // Every game takes a fresh number, its code following from it alone.
-    numero_ = numeros_();
-    const auto code = CouleursDe(CodeDuNumero(*numero_, f));
+    numero_ = numero;
+    origine_ = std::move(origine);
+    const auto code = CouleursDe(CodeDuNumero(numero, f));
     for (int k = 1; k <= n; ++k)
         plateau_.setCouleurPionCode(k, code[static_cast<std::size_t>(k - 1)]);
     signale([&](EvenementsPartie& e) { e.nouvellePartie(Niveau, n); });
+    if (!origine_.recordPossible() && f.score)
+        effets_.message(std::string(partieSansRecordEcrite(origine_)));
+}
+
+void Jeu::finDuJour(const OriginePartie& o, std::string_view niveau, int ligne) {
+    if (o.genre != OriginePartie::Genre::Jour || !o.compte || !o.jour)
+        return;
+    signale([&](EvenementsPartie& e) { e.partieDuJourFinie(niveau, *o.jour, ligne); });
 }
 
 void Jeu::metEnPlace() {
@@ -81,6 +95,21 @@ void Jeu::JoueForme(const FormePartie& forme) {
     choisitForme(forme);
     commence();
 }
+void Jeu::JoueNumero(const FormePartie& forme, std::uint64_t numero, OriginePartie origine) {
+    metDeCote();
+    choisitForme(forme);
+    commence(numero, std::move(origine));
+}
+
+bool Jeu::Rejoue() {
+    if (!numero_)
+        return false;
+    const std::uint64_t numero = *numero_;
+    const OriginePartie origine = origine_.rejouee();
+    JoueNumero(forme(), numero, origine);
+    return true;
+}
+
 void Jeu::BtFacileClick() {
     JoueForme(FormeFacile);
 }
@@ -109,6 +138,7 @@ std::optional<PartieGardee> Jeu::partieEnCours() const {
     p.niveau = Niveau;
     p.code = code();
     p.numero = numero_;
+    p.origine = origine_;
     p.essais = essais_;
     const int n = forme().longueur;
     bool pionPose = !essais_.empty();
@@ -136,8 +166,10 @@ void Jeu::metDeCote() {
     auto enCours = partieEnCours();
     if (!enCours)
         return;
-    if (gardee_ && !gardee_->essais.empty())
+    if (gardee_ && !gardee_->essais.empty()) {
         signale([&](EvenementsPartie& e) { e.partieAbandonnee(gardee_->niveau); });
+        finDuJour(gardee_->origine, gardee_->niveau, JourPerdu);
+    }
     gardee_ = std::move(enCours);
     signale(
         [&](EvenementsPartie& e) { e.partieMiseDeCote(gardee_->niveau, gardee_->ligneOuverte()); });
@@ -163,8 +195,10 @@ std::optional<PartieGardee> Jeu::partieAGarderEnPartant() {
     auto enCours = partieEnCours();
     if (!enCours)
         return gardee_;
-    if (gardee_ && !gardee_->essais.empty())
+    if (gardee_ && !gardee_->essais.empty()) {
         signale([&](EvenementsPartie& e) { e.partieAbandonnee(gardee_->niveau); });
+        finDuJour(gardee_->origine, gardee_->niveau, JourPerdu);
+    }
     gardee_.reset();
     return enCours;
 }
@@ -205,6 +239,7 @@ void Jeu::poseGardee(const PartieGardee& p) {
     aidee_ = p.aidee;
     anneau_ = p.anneau;
     numero_ = p.numero;
+    origine_ = p.origine;
 }
 
 } // namespace tavrel

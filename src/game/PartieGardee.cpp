@@ -40,6 +40,14 @@ bool PartieCoherente(const PartieGardee& p) {
         return false;
     if (p.numero && CodeDuNumero(*p.numero, FormeDe(p.niveau)) != p.code)
         return false;
+    using Genre = OriginePartie::Genre;
+    const OriginePartie& o = p.origine;
+    if (o.genre != Genre::Hasard && !p.numero)
+        return false;
+    if ((o.genre == Genre::Jour) != o.jour.has_value() || (o.compte && o.genre != Genre::Jour))
+        return false;
+    if (o.jour && *p.numero != NumeroDuJour(*o.jour))
+        return false;
     return pionPose && trouVide != p.attente;
 }
 

@@ -5,6 +5,7 @@
 // and the champion's caption.
 
 #include "Combinaison.h"
+#include "PartieDuJour.h"
 #include "Plateau.h"
 
 #include <array>
@@ -23,6 +24,8 @@ struct PartieGardee {
     // The game's number, its code drawn from it; none for a game a version that kept no
     // number left.
     std::optional<std::uint64_t> numero;
+    // How it came to be: drawn at random, chosen by its number or replayed, a game of the day.
+    OriginePartie origine;
     std::vector<Essai> essais; // the scored rows, from row 1 up
     // The open row's holes: palette numbers 0..5, TrouVide for an empty hole; positions past the
     // code's length stay empty.
@@ -48,7 +51,9 @@ struct PartieGardee {
 // wins, at most eleven rows scored (the twelfth ends the game), a peg placed somewhere and a
 // hole of the open row still empty (a full row is scored at once) unless the row is said to
 // wait, full, to be scored, a suggestion only in a helped game, the ring on a hole of the
-// row, and a number, when there is one, that gives the code at the level.
+// row, a number, when there is one, that gives the code at the level, and for a game of the day
+// the number of its day (only such a game counts for its day, and only a numbered game is one
+// chosen by its number).
 bool PartieCoherente(const PartieGardee& p);
 
 } // namespace tavrel

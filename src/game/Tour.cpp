@@ -77,10 +77,13 @@ void Jeu::Traitement() {
     const bool derniere = plateau_.trou(f.lignes, 1).visible;
     if (gagne || derniere)
         ReveleCode();
-    if (gagne)
+    if (gagne) {
         signale([&](EvenementsPartie& e) { e.partieGagnee(r, StrToInt(points), code()); });
-    else if (derniere)
+        finDuJour(origine_, Niveau, r);
+    } else if (derniere) {
         signale([&](EvenementsPartie& e) { e.partiePerdue(code()); });
+        finDuJour(origine_, Niveau, JourPerdu);
+    }
 
     if (gagne) {
         if (StrToInt(points) <= 40) {
@@ -93,10 +96,10 @@ void Jeu::Traitement() {
             effets_.message("Vous \u00eates excellent !!!");
         }
 
-        // A game helped by a proposal leaves the record alone, unread, and so does a form that
-        // keeps none. A stored score that is not a number throws here, before anything of the
-        // record moves.
-        if (aidee_ || !f.score)
+        // A game helped by a proposal leaves the record alone, unread, and so do a game whose
+        // code may have been known before it was played and a form that keeps none. A stored
+        // score that is not a number throws here, before anything of the record moves.
+        if (aidee_ || !origine_.recordPossible() || !f.score)
             return;
         std::string& score = records.*f.score;
         std::string& champion = records.*f.champion;

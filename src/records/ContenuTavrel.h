@@ -7,6 +7,7 @@
 // "PARTIE2", "PARTIE3"…, each as FichierPartie.h describes it, with two more keys: "Copie", the
 // copy that keeps it, and "Moment", when it was written (milliseconds since 1970, UTC).
 
+#include "CarnetJours.h"
 #include "OptionsJeu.h"
 #include "PartieGardee.h"
 #include "PlaceAide.h"

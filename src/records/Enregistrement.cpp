@@ -2,6 +2,7 @@
 
 #include "FichierEntier.h"
 #include "FusionRecords.h"
+#include "SectionJours.h"
 #include "SectionStatistiques.h"
 #include "VerrouFichier.h"
 
@@ -118,6 +119,11 @@ Demande suivie(const Demande& avant, const Demande& apres) {
         d.taille = avant.taille;
     if (!d.aide)
         d.aide = avant.aide;
+    if (avant.jours) {
+        if (!d.jours)
+            d.jours.emplace();
+        AjouteJours(*d.jours, *avant.jours);
+    }
     if (!apres.partieConnue) {
         d.partieConnue = avant.partieConnue;
         d.parties = avant.parties;
@@ -181,6 +187,7 @@ Bilan enregistre(const QString& chemin, const Demande& d, std::optional<Records>
     if (d.aide)
         ecritPlaceAide(profil, *d.aide);
     bilan.aide = litPlaceAide(profil);
+    bilan.jours = d.jours ? ajouteJours(profil, *d.jours) : litJours(profil);
 
     // Every copy's game stays: this copy's own replaces the one it kept before, and the games it
     // took over from others go. A section the rules could not have left is dropped.
@@ -232,6 +239,7 @@ Bilan lit(const QString& chemin, std::chrono::milliseconds attente, bool menage)
     bilan.statistiques = litStatistiques(profil);
     bilan.options = litOptions(profil);
     bilan.aide = litPlaceAide(profil);
+    bilan.jours = litJours(profil);
     bilan.parties = litParties(profil);
     bilan.issue = sousVerrou
                       ? Issue::Inchange

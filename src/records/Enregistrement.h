@@ -34,6 +34,8 @@ struct Demande {
     std::optional<bool> lettres, son, valider; // options changed since the last save
     std::optional<int> taille;
     std::optional<PlaceAide> aide; // the help window moved or resized since the last save
+    // The games of the day the copy knows of: those the file lacks join it.
+    std::optional<ResultatsJours> jours;
     // Whether the copy says which games it keeps: `parties`, newest first (none: it keeps none).
     bool partieConnue = false;
     std::vector<PartieGardee> parties;
@@ -65,6 +67,7 @@ struct Bilan {
     Statistiques statistiques{};
     Options options;
     std::optional<PlaceAide> aide;
+    ResultatsJours jours;
     std::vector<PartieDeCopie> parties;
     QString cible;                  // the file written (a link's target)
     std::optional<QString> deplace; // a file too big to be a records file was moved there

@@ -157,6 +157,40 @@ std::optional<bool> litBooleen(const std::optional<std::string>& v) {
 
 } // namespace
 
+namespace {
+
+constexpr std::string_view OrigineNumero = "Numero";
+constexpr std::string_view OrigineJour = "Jour ";
+constexpr std::string_view OrigineCompte = " Compte";
+
+std::optional<std::string> origineEnTexte(const OriginePartie& o) {
+    switch (o.genre) {
+    case OriginePartie::Genre::Hasard:
+        return std::nullopt;
+    case OriginePartie::Genre::Numero:
+        return std::string(OrigineNumero);
+    case OriginePartie::Genre::Jour:
+        break;
+    }
+    return std::string(OrigineJour) + JourEnTexte(o.jour.value_or(Jour{})) +
+           (o.compte ? std::string(OrigineCompte) : std::string());
+}
+
+// Anything else than a game of the day of this very number reads as a game chosen by its number.
+OriginePartie litOrigine(std::string_view texte, std::uint64_t numero) {
+    if (texte.starts_with(OrigineJour)) {
+        texte.remove_prefix(OrigineJour.size());
+        const bool compte = texte.ends_with(OrigineCompte);
+        if (compte)
+            texte.remove_suffix(OrigineCompte.size());
+        if (const auto jour = LitJour(texte); jour && NumeroDuJour(*jour) == numero)
+            return OriginePartie::duJour(*jour, compte);
+    }
+    return OriginePartie::numero();
+}
+
+} // namespace
+
 void ecritPartie(ProfilIni& profil, const PartieGardee& gardee, const char* section) {
     // A waiting row is written as the row with its last hole empty, that hole's peg apart.
     PartieGardee partie = gardee;
@@ -179,6 +213,8 @@ void ecritPartie(ProfilIni& profil, const PartieGardee& gardee, const char* sect
     // Outside the checksum as well, for the same reason; a game with no number writes none.
     if (partie.numero)
         profil.ecrit(section, "Numero", std::to_string(*partie.numero));
+    if (const auto origine = origineEnTexte(partie.origine))
+        profil.ecrit(section, "Origine", *origine);
 }
 
 std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* section) {
@@ -254,6 +290,8 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
         if (p.numero && CodeDuNumero(*p.numero, FormeDe(p.niveau)) != p.code)
             p.numero.reset();
     }
+    if (const auto origine = lit("Origine"); origine && p.numero)
+        p.origine = litOrigine(*origine, *p.numero);
     if (!PartieCoherente(p))
         return std::nullopt;
     return p;

@@ -21,6 +21,11 @@
 //   Numero=<number>  (the game's number, which gives its code at its level; outside the
 //                     checksum: a file without it, or with one that does not give the code,
 //                     reads the game without a number)
+//   Origine=Numero | Jour <day> | Jour <day> Compte  (a game chosen by its number or played
+//                     again; a game of the day, "2027-01-02", that counts for its day or not;
+//                     none for a game drawn at random. Outside the checksum; a value that cannot
+//                     be read, or a day whose number is not the game's, reads as a game chosen
+//                     by its number, which sets no record)
 
 #include "EvenementsPartie.h"
 #include "PartieGardee.h"

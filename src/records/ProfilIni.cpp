@@ -64,6 +64,16 @@ std::vector<std::string> ProfilIni::sections() const {
     return liste;
 }
 
+std::vector<std::string> ProfilIni::cles(const char* section) const {
+    CSimpleIniA::TNamesDepend noms;
+    d_->ini.GetAllKeys(section, noms);
+    noms.sort(CSimpleIniA::Entry::LoadOrder());
+    std::vector<std::string> liste;
+    for (const auto& nom : noms)
+        liste.emplace_back(nom.pItem);
+    return liste;
+}
+
 void ProfilIni::efface(const char* section) {
     d_->ini.Delete(section, nullptr);
 }

@@ -29,6 +29,9 @@ public:
     // The names of the sections, in file order, as they are written.
     std::vector<std::string> sections() const;
 
+    // The names of a section's keys, in file order, each once; none when the section is missing.
+    std::vector<std::string> cles(const char* section) const;
+
     // Removes a section and all its keys.
     void efface(const char* section);
 

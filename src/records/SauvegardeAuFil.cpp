@@ -14,8 +14,9 @@ constexpr std::chrono::milliseconds AttenteRelecture{500};
 
 } // namespace
 
-SauvegardeAuFil::SauvegardeAuFil(Jeu& jeu, CarnetStatistiques& carnet, GardienTavrel& gardien)
-    : jeu_(jeu), carnet_(carnet), gardien_(gardien) {
+SauvegardeAuFil::SauvegardeAuFil(Jeu& jeu, CarnetStatistiques& carnet, CarnetJours& jours,
+                                 GardienTavrel& gardien)
+    : jeu_(jeu), carnet_(carnet), jours_(jours), gardien_(gardien) {
     connect(&gardien_, &GardienTavrel::enregistree, this, &SauvegardeAuFil::enregistree);
 }
 
@@ -23,6 +24,7 @@ void SauvegardeAuFil::charge() {
     const Bilan& fichier = gardien_.charge();
     jeu_.records = fichier.records;
     carnet_.charge(fichier.statistiques);
+    jours_.charge(fichier.jours);
     recordsCharges_ = true;
     // A game another copy plays now is that copy's: it is not offered here.
     for (const PartieDeCopie& p : fichier.parties) {
@@ -60,6 +62,9 @@ Demande SauvegardeAuFil::demande(std::vector<PartieGardee> parties) {
     d.valider = std::exchange(valider_, std::nullopt);
     d.taille = std::exchange(taille_, std::nullopt);
     d.aide = std::exchange(aide_, std::nullopt);
+    // Every day known, each time: a day's result never changes, so the file takes what it lacks.
+    if (!jours_.resultats().empty())
+        d.jours = jours_.resultats();
     d.partieConnue = true;
     d.parties = std::move(parties);
     d.reprises = reprises_;
@@ -134,6 +139,7 @@ void SauvegardeAuFil::enregistree(std::uint64_t numero, const Bilan& bilan) {
     if (!reussie(bilan.issue))
         return;
     carnet_.ecritesJusqua(numero, bilan.statistiques);
+    jours_.charge(bilan.jours);
     if (recordsCharges_)
         prendsRecords(bilan.records);
 }

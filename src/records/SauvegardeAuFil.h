@@ -3,6 +3,7 @@
 // as soon as it happens (a peg placed or removed, a row scored, a game's end, a record, a game
 // set aside or taken back, an option), and the games the file kept are offered again.
 
+#include "CarnetJours.h"
 #include "CarnetStatistiques.h"
 #include "EvenementsPartie.h"
 #include "GardienTavrel.h"
@@ -20,9 +21,11 @@ class SauvegardeAuFil : public QObject, public EvenementsPartie {
     Q_OBJECT
 public:
     // Listens to nothing by itself: the window hands it the game's events after the statistics'.
-    SauvegardeAuFil(Jeu& jeu, CarnetStatistiques& carnet, GardienTavrel& gardien);
+    SauvegardeAuFil(Jeu& jeu, CarnetStatistiques& carnet, CarnetJours& jours,
+                    GardienTavrel& gardien);
 
-    // At start-up: the records, the statistics and the games kept by earlier runs (the newest
+    // At start-up: the records, the statistics, the games of the day and the games kept by
+    // earlier runs (the newest
     // becomes the game set aside, the others come next), as the file held them.
     void charge();
     bool recordsCharges() const { return recordsCharges_; }
@@ -50,6 +53,7 @@ public:
     void partieMiseDeCote(std::string_view, int) override { sauve(); }
     void partieAbandonnee(std::string_view) override { sauve(); }
     void abandon(std::string_view, const Combinaison&) override { sauve(); }
+    void partieDuJourFinie(std::string_view, Jour, int) override { sauve(); }
     void partieReprise(std::string_view, int, int) override;
 
 private:
@@ -62,6 +66,7 @@ private:
 
     Jeu& jeu_;
     CarnetStatistiques& carnet_;
+    CarnetJours& jours_;
     GardienTavrel& gardien_;
     bool recordsCharges_ = false;
     std::optional<bool> lettres_, son_, valider_;

@@ -93,11 +93,12 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
         std::make_unique<ClavierTavrel>(*this, boutons_, jeu_, static_cast<ActionsClavier&>(*this));
     connect(clavier_.get(), &ClavierTavrel::curseurChange, this, &TTavrel::redessineAides);
     souffleur_ = std::make_unique<Souffleur>(jeu_);
-    sauvegarde_ = std::make_unique<SauvegardeAuFil>(jeu_, carnet_, gardien_);
+    sauvegarde_ = std::make_unique<SauvegardeAuFil>(jeu_, carnet_, jours_, gardien_);
     connect(&gardien_, &GardienTavrel::avis, this, &TTavrel::montreAvis);
     // Who follows the game: the statistics, the keyboard cursor, the screen reader, the file
     // (once the statistics have counted).
     jeu_.ecoute(carnet_);
+    jeu_.ecoute(jours_);
     jeu_.ecoute(*clavier_);
     jeu_.ecoute(*annonces_);
     jeu_.ecoute(*sauvegarde_);

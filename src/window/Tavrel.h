@@ -3,6 +3,7 @@
 // and the keys run. It builds its parts, follows its game's events through them, and turns the
 // player's mouse and keys into the game's moves.
 
+#include "CarnetJours.h"
 #include "CarnetStatistiques.h"
 #include "ClavierTavrel.h"
 #include "GardienTavrel.h"
@@ -166,6 +167,7 @@ private:
     ServicesTavrel services_;
     Jeu jeu_;
     CarnetStatistiques carnet_;
+    CarnetJours jours_; // the games of the day played
     GardienTavrel gardien_;
     std::unique_ptr<SauvegardeAuFil> sauvegarde_;
     Options options_;

@@ -116,6 +116,10 @@ std::string numeroEcrit(std::uint64_t numero) {
     return "n\u00b0 " + nombreEcrit(static_cast<std::size_t>(numero));
 }
 
+std::string partieDuJourEnCoursEcrite(Jour jour) {
+    return "La partie du jour du " + dateEcrite(jour) + " est d\u00e9j\u00e0 sur le plateau.";
+}
+
 std::string_view partieSansRecordEcrite(const OriginePartie& origine) {
     if (origine.genre == OriginePartie::Genre::Jour)
         return "Cette partie du jour est un entra\u00eenement : elle ne compte ni pour la "

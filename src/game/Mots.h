@@ -57,5 +57,7 @@ std::string numeroEcrit(std::uint64_t numero);
 // What the player is told when a game that sets no record starts: one chosen by its number or
 // played again, or a game of the day that does not count for its day.
 std::string_view partieSansRecordEcrite(const OriginePartie& origine);
+// What the player is told who asks for the day's game while it is on the board.
+std::string partieDuJourEnCoursEcrite(Jour jour);
 
 } // namespace tavrel

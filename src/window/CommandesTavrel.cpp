@@ -69,6 +69,30 @@ const std::vector<Commande>& commandesTavrel() {
          .texte = "Abandonner la partie",
          .lance = &TTavrel::Abandonne,
          .actif = [](const EtatMenu& e) { return e.abandonner; }},
+        // The games that have a name: the day's, a number's, the same again. F7 follows the other
+        // keys of the window's commands, free in every control as they are.
+        {.nom = "PartieDuJour",
+         .texte = "Partie du jour",
+         .touches = {QKeyCombination(Qt::Key_F7)},
+         .ecoute = E::Clavier,
+         .separeAvant = true,
+         .lance = &TTavrel::partieDuJour},
+        {.nom = "PartieParNumero",
+         .texte = "Jouer une partie par son numéro…",
+         .lance = &TTavrel::partieParNumero},
+        {.nom = "Rejouer",
+         .texte = "Rejouer cette partie",
+         .lance = &TTavrel::rejouePartie,
+         .actif = [](const EtatMenu& e) { return e.numero.has_value(); },
+         .texteSelon =
+             [](const EtatMenu& e) {
+                 return e.numero ? QStringLiteral("Rejouer cette partie (%1)").arg(*e.numero)
+                                 : QStringLiteral("Rejouer cette partie");
+             }},
+        {.nom = "CopierResultat",
+         .texte = "Copier le résultat",
+         .lance = &TTavrel::copieResultat,
+         .actif = [](const EtatMenu& e) { return e.partager; }},
         // Next to F1 and F2, and no letter, digit or mnemonic: F3 to F6 are free in every
         // control of the window.
         {.nom = "Indice",

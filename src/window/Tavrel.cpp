@@ -8,7 +8,9 @@
 #include "ColorButton.h"
 #include "CommandesTavrel.h"
 #include "DialogueAnalyse.h"
+#include "DialogueNumero.h"
 #include "DialogueOrdinateur.h"
+#include "DialogueResultat.h"
 #include "DialogueStandard.h"
 #include "DialogueStatistiques.h"
 #include "Disposition.h"
@@ -16,8 +18,11 @@
 #include "Fonts.h"
 #include "GlisseSouris.h"
 #include "GradBtn.h"
+#include "JourQt.h"
 #include "LecturePlateau.h"
 #include "MenuTavrel.h"
+#include "Mots.h"
+#include "ResultatPartage.h"
 #include "SauvegardeAuFil.h"
 #include "Souffleur.h"
 #include "Surcouche.h"
@@ -283,6 +288,54 @@ void TTavrel::montreStatistiques() {
     boite.exec();
 }
 
+void TTavrel::partieDuJour() {
+    joueJour(jeu_.forme(), aujourdhui());
+}
+
+void TTavrel::joueJour(const FormePartie& forme, Jour jour) {
+    // The game that counts for this day, wherever it is, goes on rather than starts again.
+    const auto compteCeJour = [&](const OriginePartie& o, std::string_view niveau) {
+        return o.genre == OriginePartie::Genre::Jour && o.compte && o.jour == jour &&
+               niveau == forme.niveau;
+    };
+    protege([&] {
+        if (!jeu_.PartieFinie && compteCeJour(jeu_.origine(), jeu_.Niveau)) {
+            services_.effets.message(partieDuJourEnCoursEcrite(jour));
+            return;
+        }
+        if (const auto& gardee = jeu_.partieGardee();
+            gardee && compteCeJour(gardee->origine, gardee->niveau)) {
+            jeu_.ReprendPartie();
+            return;
+        }
+        const bool compte = jour == aujourdhui() && !jours_.joue(forme.niveau, jour);
+        jeu_.JoueNumero(forme, NumeroDuJour(jour), OriginePartie::duJour(jour, compte));
+    });
+}
+
+void TTavrel::partieParNumero() {
+    DialogueNumero boite(jeu_.numero(), jeu_.Niveau, this);
+    boite.setObjectName(QStringLiteral("PartieParNumero"));
+    if (boite.exec() != QDialog::Accepted)
+        return;
+    if (const auto choix = boite.choix())
+        protege([&] { jeu_.JoueNumero(*choix->forme, choix->numero, OriginePartie::numero()); });
+}
+
+void TTavrel::rejouePartie() {
+    protege([this] { jeu_.Rejoue(); });
+}
+
+void TTavrel::copieResultat() {
+    const auto texte = TexteResultat(jeu_);
+    const auto symboles = TexteResultatSymboles(jeu_);
+    if (!texte || !symboles)
+        return;
+    DialogueResultat boite(QString::fromStdString(*texte), QString::fromStdString(*symboles), this);
+    boite.setObjectName(QStringLiteral("Resultat"));
+    boite.exec();
+}
+
 void TTavrel::montreAnalyse() {
     if (jeu_.Niveau.empty())
         return; // no game yet
@@ -463,6 +516,9 @@ EtatMenu TTavrel::etatMenu() const {
     etat.retablir = jeu_.peutRetablir();
     etat.abandonner = jeu_.peutAbandonner();
     etat.valider = options_.valider;
+    if (const auto numero = jeu_.numero())
+        etat.numero = QString::fromStdString(numeroEcrit(*numero));
+    etat.partager = TexteResultat(jeu_).has_value();
     etat.taille = tailleAppliquee();
     for (int pourcent : TaillesFenetre)
         if (const auto refus = tailleRefusee(*this, pourcent))

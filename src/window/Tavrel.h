@@ -88,6 +88,19 @@ public:
     void montreOrdinateur();
     // "Indice" (F5): the codes left, then the solver's row in the open row.
     void demandeIndice();
+    // "Partie du jour" (F7): today's game at the level played. The first one of the day counts
+    // for the day's series; once the day is played it is played again for practice. The day's
+    // game set aside comes back instead of starting again.
+    void partieDuJour();
+    // The game of day `jour` at form `forme`, as "Partie du jour" plays today's.
+    void joueJour(const FormePartie& forme, Jour jour);
+    // "Jouer une partie par son numéro…": a game chosen by its number and level.
+    void partieParNumero();
+    // "Rejouer cette partie": the game on the board again from row 1.
+    void rejouePartie();
+    // "Copier le résultat": the finished game's result on the clipboard, shown as copied.
+    void copieResultat();
+    const CarnetJours& jours() const { return jours_; }
 
     // The desktop session ends (its data is asked for, or the application quits): the records
     // are saved, or the error shown when boxes are allowed, and the program ends either way.

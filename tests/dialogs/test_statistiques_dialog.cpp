@@ -127,8 +127,10 @@ std::unique_ptr<QTimer> repondAuxBoites(std::function<void(QMessageBox&)> repond
     auto minuterie = std::make_unique<QTimer>();
     minuterie->setInterval(10);
     QObject::connect(minuterie.get(), &QTimer::timeout, [repond] {
+        // Keys go where a player's would: to the box once it is the active window. Under load
+        // it may be shown before it is active, and a key typed then reached the window below.
         if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            if (boite->isVisible())
+            if (boite->isVisible() && QApplication::activeWindow() == boite)
                 repond(*boite);
     });
     minuterie->start();

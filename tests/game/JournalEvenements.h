@@ -2,7 +2,8 @@
 // A listener of a game's events that writes each one down as a line of text, in order:
 // "nouvelle NORMAL 5", "pion 1 2 3", "vide 1 2", "ligne 3 2-1", "ouverte 4", "gagnee 4 90 RVBJN",
 // "perdue RVBJN", "record NORMAL 90 ALPHA", "proposition 2 RVBJN", "annule 1 2 -1",
-// "retabli 1 2 3", "complete 4", "abandon NORMAL RVBJN" (codes as initials).
+// "retabli 1 2 3", "complete 4", "abandon NORMAL RVBJN", "jour NORMAL 2027-01-02 4" (codes as
+// initials).
 
 #include "EvenementsPartie.h"
 
@@ -67,11 +68,20 @@ public:
         if (toutes_)
             ecrit("decote " + std::string(niveau) + ' ' + std::to_string(ligne));
     }
+    void partieAbandonnee(std::string_view niveau) override {
+        if (toutes_)
+            ecrit("abandonnee " + std::string(niveau));
+    }
     void partieReprise(std::string_view niveau, int, int ligne) override {
         if (toutes_)
             ecrit("reprise " + std::string(niveau) + ' ' + std::to_string(ligne));
     }
-    // Also writes down the games set aside and taken back (off: as the journal always read).
+    void partieDuJourFinie(std::string_view niveau, Jour jour, int ligne) override {
+        ecrit("jour " + std::string(niveau) + ' ' + JourEnTexte(jour) + ' ' +
+              std::to_string(ligne));
+    }
+    // Also writes down the games set aside, given up for good and taken back (off: as the
+    // journal always read).
     void setToutes(bool toutes) { toutes_ = toutes; }
 
     // The palette's initials: blanc, jaune, vert, rouge, bleu marine, noir.

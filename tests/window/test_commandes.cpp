@@ -4,7 +4,9 @@
 #include "Aide.h"
 #include "CommandesTavrel.h"
 #include "FenetreTest.h"
+#include "JourQt.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
@@ -114,6 +116,11 @@ public:
         return f.jeu().plateau().trou(ligne, colonne).couleur == clSilver;
     }
 
+    static std::optional<std::uint64_t>& numeroAvant() {
+        static std::optional<std::uint64_t> numero;
+        return numero;
+    }
+
     static void ouvre(const char* nom, CommandesTest&, const Trace& t) {
         EXPECT_NE(std::find(t.ouvertes.begin(), t.ouvertes.end(), QLatin1String(nom)),
                   t.ouvertes.end())
@@ -187,6 +194,43 @@ public:
              pion,
              [](CommandesTest& f, const Trace&) { EXPECT_TRUE(f.jeu().abandonnee()); },
              "Abandonner"},
+            {"Partie du jour",
+             "",
+             {QKeyCombination(Qt::Key_F7)},
+             {},
+             [](CommandesTest& f, const Trace&) {
+                 EXPECT_EQ(f.jeu().origine(), OriginePartie::duJour(aujourdhui(), true));
+                 EXPECT_EQ(f.jeu().numero(), NumeroDuJour(aujourdhui()));
+             },
+             "PartieDuJour"},
+            {"Jouer une partie par son numéro",
+             "",
+             {},
+             {},
+             [](CommandesTest& f, const Trace& t) { ouvre("PartieParNumero", f, t); },
+             "PartieParNumero"},
+            {"Rejouer cette partie",
+             "",
+             {},
+             [](CommandesTest& f) { numeroAvant() = f.jeu().numero(); },
+             [](CommandesTest& f, const Trace&) {
+                 EXPECT_EQ(f.jeu().origine(), OriginePartie::numero());
+                 EXPECT_EQ(f.jeu().numero(), numeroAvant());
+             },
+             "Rejouer"},
+            {"Copier le résultat",
+             "",
+             {},
+             [pion](CommandesTest& f) {
+                 pion(f);
+                 f.fenetre->Abandonne();
+             },
+             [](CommandesTest& f, const Trace& t) {
+                 ouvre("Resultat", f, t);
+                 EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+                     QStringLiteral("Tavrel, partie n° ")));
+             },
+             "CopierResultat"},
             {"Indice",
              "",
              {QKeyCombination(Qt::Key_F5)},

@@ -1,6 +1,7 @@
 // The window's menu and "Reprendre la partie" on the offscreen platform: the menu's entries and
 // their states, where a right click opens it and where it does not, a dropped game brought back
 // pixel for pixel (also by the next run, from the records file), and the "Son" option.
+#include "CommandesTavrel.h"
 #include "FenetreTest.h"
 #include "FichierPartie.h"
 #include "MenuTavrel.h"
@@ -102,6 +103,8 @@ TEST_F(MenuFenetreTest, listsEveryCommandWithItsKeyAndTheGamesState) {
     avecPartie.lettres = true;
     avecPartie.son = false;
     avecPartie.annuler = avecPartie.retablir = avecPartie.abandonner = avecPartie.valider = true;
+    avecPartie.numero = QStringLiteral("n° 5 837");
+    avecPartie.partager = true;
     const std::vector<Cas> cas{
         {sansPartie,
          {"Nouvelle partie|",
@@ -112,6 +115,11 @@ TEST_F(MenuFenetreTest, listsEveryCommandWithItsKeyAndTheGamesState) {
           "Rétablir|Ctrl+Y|grisé",
           "Reprendre la partie||grisé",
           "Abandonner la partie||grisé",
+          "--",
+          "Partie du jour|F7",
+          "Jouer une partie par son numéro…|",
+          "Rejouer cette partie||grisé",
+          "Copier le résultat||grisé",
           "--",
           "Indice|F5",
           "Analyse de la partie|F4",
@@ -135,6 +143,11 @@ TEST_F(MenuFenetreTest, listsEveryCommandWithItsKeyAndTheGamesState) {
           "Rétablir|Ctrl+Y",
           "Reprendre la partie (niveau facile, rangée 3)|",
           "Abandonner la partie|",
+          "--",
+          "Partie du jour|F7",
+          "Jouer une partie par son numéro…|",
+          "Rejouer cette partie (n° 5 837)|",
+          "Copier le résultat|",
           "--",
           "Indice|F5",
           "Analyse de la partie|F4",
@@ -221,7 +234,11 @@ TEST_F(MenuFenetreTest, aRightClickOnTheBackgroundOpensTheMenuButNotOnAnOpenHole
                             bouton->mapToGlobal(QPoint()));
         QApplication::sendEvent(bouton, &e);
     });
-    EXPECT_EQ(clavier.size(), 22u) << "the Menu key, from the focused button";
+    // Every entry of the table, and its separators.
+    std::size_t lignes = 0;
+    for (const Commande& c : commandesTavrel())
+        lignes += (c.genre != GenreCommande::HorsMenu) + c.separeAvant;
+    EXPECT_EQ(clavier.size(), lignes) << "the Menu key, from the focused button";
     EXPECT_EQ(active_, "Nouvelle partie") << "opened from the keyboard, its first entry selected";
 }
 

@@ -67,8 +67,9 @@ public:
     void JoueNumero(const FormePartie& forme, std::uint64_t numero, OriginePartie origine);
     // "Rejouer cette partie": the game on the board (or the last one) again from row 1, its code
     // now known, so it sets no record and a game of the day played again counts for nothing.
-    // False, and nothing changes, when the game has no number.
-    bool peutRejouer() const { return numero_.has_value(); }
+    // False, and nothing changes, when the game has no number, and while the game of the day
+    // that counts for its day goes on: it is not started again with its rows in mind.
+    bool peutRejouer() const { return numero_.has_value() && (PartieFinie || !origine_.compte); }
     bool Rejoue();
 
     void TestCouleurs(int ligne); // scores row `ligne` against the code into the two counts

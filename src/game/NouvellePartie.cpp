@@ -102,7 +102,7 @@ void Jeu::JoueNumero(const FormePartie& forme, std::uint64_t numero, OriginePart
 }
 
 bool Jeu::Rejoue() {
-    if (!numero_)
+    if (!peutRejouer())
         return false;
     const std::uint64_t numero = *numero_;
     const OriginePartie origine = origine_.rejouee();

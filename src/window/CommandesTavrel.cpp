@@ -83,7 +83,7 @@ const std::vector<Commande>& commandesTavrel() {
         {.nom = "Rejouer",
          .texte = "Rejouer cette partie",
          .lance = &TTavrel::rejouePartie,
-         .actif = [](const EtatMenu& e) { return e.numero.has_value(); },
+         .actif = [](const EtatMenu& e) { return e.rejouer; },
          .texteSelon =
              [](const EtatMenu& e) {
                  return e.numero ? QStringLiteral("Rejouer cette partie (%1)").arg(*e.numero)

@@ -24,6 +24,7 @@ struct EtatMenu {
     bool annuler = false, retablir = false, abandonner = false; // whether there is something to do
     bool valider = false;                                       // "Valider chaque rangée"
     std::optional<QString> numero;          // "n° 5 837": the number of the game on the board
+    bool rejouer = false;                   // "Rejouer cette partie" may start it again
     bool partager = false;                  // the game on the board is over and has a number
     int taille = 100;                       // the window's size, in per cent
     std::map<int, QString> taillesRefusees; // sizes that do not fit the screen, with why

@@ -518,6 +518,7 @@ EtatMenu TTavrel::etatMenu() const {
     etat.valider = options_.valider;
     if (const auto numero = jeu_.numero())
         etat.numero = QString::fromStdString(numeroEcrit(*numero));
+    etat.rejouer = jeu_.peutRejouer();
     etat.partager = TexteResultat(jeu_).has_value();
     etat.taille = tailleAppliquee();
     for (int pourcent : TaillesFenetre)

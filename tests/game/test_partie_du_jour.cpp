@@ -208,6 +208,19 @@ TEST(PartieDuJour, PlayedForPracticeOrAgainLeavesNoResultAndNoRecord) {
     }
 }
 
+TEST(PartieDuJour, ThatCountsIsNotStartedAgainWhileItGoesOn) {
+    BancJour b;
+    b.jeu.JoueNumero(FormeNormale, NumeroDuJour(Aujourdhui),
+                     OriginePartie::duJour(Aujourdhui, true));
+    b.joue(1, b.rateeEn(1));
+    EXPECT_FALSE(b.jeu.peutRejouer());
+    EXPECT_FALSE(b.jeu.Rejoue());
+    EXPECT_EQ(b.jeu.essais().size(), 1u) << "nothing changed";
+    b.joue(2, b.code());
+    EXPECT_TRUE(b.jeu.Rejoue()) << "once it is over, for practice";
+    EXPECT_EQ(b.jeu.origine(), OriginePartie::duJour(Aujourdhui, false));
+}
+
 TEST(PartieDuJour, ThatCountsMaySetTheLevelsRecord) {
     BancJour b;
     b.jeu.JoueNumero(FormeDifficile, NumeroDuJour(Aujourdhui),

@@ -104,7 +104,7 @@ TEST_F(MenuFenetreTest, listsEveryCommandWithItsKeyAndTheGamesState) {
     avecPartie.son = false;
     avecPartie.annuler = avecPartie.retablir = avecPartie.abandonner = avecPartie.valider = true;
     avecPartie.numero = QStringLiteral("n° 5 837");
-    avecPartie.partager = true;
+    avecPartie.rejouer = avecPartie.partager = true;
     const std::vector<Cas> cas{
         {sansPartie,
          {"Nouvelle partie|",

@@ -202,8 +202,8 @@ class Parole(Source):
 # --- The game and its window, through AT-SPI -----------------------------------------------------
 
 class Jeu:
-    def __init__(self, dossier, avec_orca=False):
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    def __init__(self, dossier, avec_orca=False, environnement=None):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(environnement or {}))
         if avec_orca and "ASAN_OPTIONS" in env:
             # Qt's AT-SPI bridge holds a copy of each key event until the screen reader that
             # listens to the keys answers for it, and never frees the copies whose answer does

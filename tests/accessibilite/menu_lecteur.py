@@ -29,7 +29,9 @@ import lecteur_partie as lp  # noqa: E402  the game, the waits and the messages,
 from lecteur_partie import Echec, attend, verifie  # noqa: E402
 
 ENTREES = ["Nouvelle partie", "Niveau Facile", "Niveau Normal", "Niveau Difficile", "Annuler",
-           "Rétablir", "Reprendre la partie", "Abandonner la partie", "Indice",
+           "Rétablir", "Reprendre la partie", "Abandonner la partie", "Partie du jour",
+           "Parties des jours passés…", "Jouer une partie par son numéro…",
+           "Rejouer cette partie", "Copier le résultat", "Indice",
            "Analyse de la partie", "Statistiques", "L'ordinateur cherche", "Lettres sur les pions",
            "Valider chaque rangée", "Son", "Taille de la fenêtre", "Aide", "A propos de Tavrel",
            "Quitter"]
@@ -111,7 +113,12 @@ def presse(menu, nom):
 
 def verifie_menu(entrees, reprendre, cochees, indisponibles):
     noms = [e[0] for e in entrees]
-    attendus = [reprendre if n == "Reprendre la partie" else n for n in ENTREES]
+    # The game on the board is named by its number, which every game of this test shares
+    # (menu_lecteur.sh: numero_fixe), as the menu writes it.
+    numero = "{:,}".format(int(os.environ["TAVREL_NUMERO_PARTIE"])).replace(",", "\u00a0")
+    rejouer = f"Rejouer cette partie (n° {numero})"
+    attendus = [reprendre if n == "Reprendre la partie" else rejouer
+                if n == "Rejouer cette partie" else n for n in ENTREES]
     verifie(noms == attendus, f"entrées : {noms}")
     coches = [e[0] for e in entrees if e[1]]
     verifie(coches == cochees, f"entrées cochées : {coches}, au lieu de {cochees}")
@@ -140,7 +147,8 @@ def main():
         print("Menu ouvert par Maj+F10, au démarrage")
         menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
         verifie_menu(lit(menu), "Reprendre la partie", ["Niveau Normal", "Son"],
-                     ["Annuler", "Rétablir", "Reprendre la partie", "Abandonner la partie"])
+                     ["Annuler", "Rétablir", "Reprendre la partie", "Abandonner la partie",
+                      "Copier le résultat"])
 
         print("Taille de la fenêtre, ouvert par la flèche droite")
         # The first entry is selected: Up goes round to Quitter, then A propos, Aide, the sizes.
@@ -172,7 +180,8 @@ def main():
         menu = menus.ouvre("le menu après un clic droit", lambda: subprocess.run(
             ["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True))
         verifie_menu(lit(menu), "Reprendre la partie (niveau normal, rangée 1)",
-                     ["Niveau Facile", "Son"], ["Rétablir", "Abandonner la partie"])
+                     ["Niveau Facile", "Son"],
+                     ["Rétablir", "Abandonner la partie", "Copier le résultat"])
         ferme(menu)
 
         print("Un pion posé, puis « Abandonner la partie »")
@@ -197,7 +206,7 @@ def main():
         menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
         verifie_menu(lit(menu), "Reprendre la partie (niveau normal, rangée 1)",
                      ["Niveau Facile", "Valider chaque rangée", "Son"],
-                     ["Rétablir", "Abandonner la partie"])
+                     ["Rétablir", "Abandonner la partie", "Copier le résultat"])
         ferme(menu)
         # The code's own seed draws it again: a first colour other than the code's never wins.
         essai = [(code[0] + 1) % 6, 2, 2, 5]

@@ -58,20 +58,29 @@ CalendrierJours::CalendrierJours(QWidget* parent) : QCalendarWidget(parent) {
     // Red weekends would read as days lost: every day in the text's colour.
     for (Qt::DayOfWeek j : {Qt::Saturday, Qt::Sunday})
         setWeekdayTextFormat(j, QTextCharFormat());
-    // Qt's own parts, in French whatever translation is loaded.
-    const std::pair<const char*, QString> parties[] = {
+    // Qt's own parts, in French whatever translation is loaded. The month's and the year's
+    // buttons are named by their texts, the month and the year shown.
+    const std::pair<const char*, QString> noms[] = {
         {"qt_calendar_prevmonth", QStringLiteral("Mois précédent")},
         {"qt_calendar_nextmonth", QStringLiteral("Mois suivant")},
-        {"qt_calendar_monthbutton", QStringLiteral("Mois")},
-        {"qt_calendar_yearbutton", QStringLiteral("Année")},
         {"qt_calendar_yearedit", QStringLiteral("Année")},
         {"qt_calendar_calendarview", QStringLiteral("Jours du mois")},
     };
-    for (const auto& [nom, texte] : parties) {
+    for (const auto& [nom, texte] : noms) {
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(nom))) {
             w->setAccessibleName(texte);
             if (qobject_cast<QToolButton*>(w))
                 w->setToolTip(texte);
+        }
+    }
+    const std::pair<const char*, QString> descriptions[] = {
+        {"qt_calendar_monthbutton", QStringLiteral("Choisir le mois")},
+        {"qt_calendar_yearbutton", QStringLiteral("Changer l'année")},
+    };
+    for (const auto& [nom, texte] : descriptions) {
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(nom))) {
+            w->setAccessibleDescription(texte);
+            w->setToolTip(texte);
         }
     }
 }

@@ -153,10 +153,10 @@ DialogueJours::DialogueJours(const CarnetJours& jours, std::string_view niveau,
     connect(jouer_, &QPushButton::clicked, this, [this] { joue(); });
     connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
     minuterie_->setSingleShot(true);
-    connect(minuterie_, &QTimer::timeout, this, [this] { actualiseTemps(); });
+    connect(minuterie_, &QTimer::timeout, this, [this] { actualiseTemps(horloge()); });
 
     montre();
-    actualiseTemps();
+    actualiseTemps(maintenant_);
     calendrier_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -168,7 +168,7 @@ void DialogueJours::montreNiveau(std::string_view niveau) {
     niveaux_->setCurrentIndex(static_cast<int>(indexNiveau(niveau)));
 }
 
-QDateTime DialogueJours::maintenant() const {
+QDateTime DialogueJours::horloge() const {
     return maintenant_.addMSecs(depuis_.elapsed());
 }
 
@@ -232,8 +232,7 @@ void DialogueJours::listeChoisie() {
         calendrier_->setSelectedDate(item->data(RoleJour).toDate());
 }
 
-void DialogueJours::actualiseTemps() {
-    const QDateTime m = maintenant();
+void DialogueJours::actualiseTemps(const QDateTime& m) {
     if (const Jour jour = jourDe(m.date()); jour != aujourdhui_) {
         // Midnight went by with the window open: a new day is today.
         aujourdhui_ = jour;

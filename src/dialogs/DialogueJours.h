@@ -62,11 +62,11 @@ public:
     Annonceur& annonceur() const { return *annonceur_; }
 
 private:
-    QDateTime maintenant() const;
-    void montre();         // the level's days
-    void jourChoisi();     // the line of the day chosen in the calendar
-    void listeChoisie();   // the calendar on the day chosen in the list
-    void actualiseTemps(); // the time left, and a new today past midnight
+    QDateTime horloge() const; // now: `maintenant` and the time since the window was made
+    void montre();             // the level's days
+    void jourChoisi();         // the line of the day chosen in the calendar
+    void listeChoisie();       // the calendar on the day chosen in the list
+    void actualiseTemps(const QDateTime& m); // the time left at `m`, a new today past midnight
     void joue();
 
     const CarnetJours& carnet_;

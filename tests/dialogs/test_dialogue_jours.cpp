@@ -98,9 +98,9 @@ TEST_F(JoursPasses, TheDaysAfterTodayCannotBeChosenByCallOrByKey) {
     const auto boite = ouvre();
     CalendrierJours& calendrier = *boite->calendrier();
     EXPECT_EQ(calendrier.maximumDate(), QDate(2027, 1, 5));
+    calendrier.setSelectedDate(QDate(2027, 1, 3));
     calendrier.setSelectedDate(QDate(2027, 1, 6));
-    EXPECT_LE(calendrier.selectedDate(), QDate(2027, 1, 5));
-    calendrier.setSelectedDate(QDate(2027, 1, 5));
+    EXPECT_EQ(calendrier.selectedDate(), QDate(2027, 1, 5)) << "a day to come is taken as today";
     boite->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(boite.get()));
     for (Qt::Key touche : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End})
@@ -275,9 +275,10 @@ TEST(AttenteDuJour, SaysTheTimeUntilTheNextLocalMidnightInMinutesBegun) {
     for (const Cas& c : table) {
         SCOPED_TRACE(texte(c.maintenant.toString(Qt::ISODateWithMs)));
         const DialogueJours boite(carnet, "NORMAL", c.maintenant);
-        const std::string attendu = std::string("Prochaine partie du jour dans ") + c.texte;
-        EXPECT_EQ(texte(boite.prochainePartie()->text()), attendu);
-        EXPECT_EQ(texte(boite.prochainePartie()->accessibleName()), attendu);
+        const QString attendu =
+            QStringLiteral("Prochaine partie du jour dans ") + QString::fromUtf8(c.texte);
+        EXPECT_EQ(texte(boite.prochainePartie()->text()), texte(attendu));
+        EXPECT_EQ(texte(boite.prochainePartie()->accessibleName()), texte(attendu));
     }
 }
 

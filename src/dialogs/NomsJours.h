@@ -17,6 +17,10 @@ namespace tavrel {
 // The same day as Qt and as the rules count it.
 Jour jourDe(QDate date);
 QDate dateDe(Jour jour);
+// Today, by the clock and the time zone of the player's machine.
+inline Jour aujourdhui() {
+    return jourDe(QDate::currentDate());
+}
 
 // A day's result: "gagnée en 4 rangées", "gagnée en 1 rangée", "perdue", "pas encore jouée", and
 // for today not played yet "partie du jour d'aujourd'hui". `resultat` is the row won in (1..12)

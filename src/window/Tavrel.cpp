@@ -8,6 +8,7 @@
 #include "ColorButton.h"
 #include "CommandesTavrel.h"
 #include "DialogueAnalyse.h"
+#include "DialogueJours.h"
 #include "DialogueNumero.h"
 #include "DialogueOrdinateur.h"
 #include "DialogueResultat.h"
@@ -18,10 +19,10 @@
 #include "Fonts.h"
 #include "GlisseSouris.h"
 #include "GradBtn.h"
-#include "JourQt.h"
 #include "LecturePlateau.h"
 #include "MenuTavrel.h"
 #include "Mots.h"
+#include "NomsJours.h"
 #include "ResultatPartage.h"
 #include "SauvegardeAuFil.h"
 #include "Souffleur.h"
@@ -311,6 +312,14 @@ void TTavrel::joueJour(const FormePartie& forme, Jour jour) {
         const bool compte = jour == aujourdhui() && !jours_.joue(forme.niveau, jour);
         jeu_.JoueNumero(forme, NumeroDuJour(jour), OriginePartie::duJour(jour, compte));
     });
+}
+
+void TTavrel::montreJoursPasses() {
+    DialogueJours boite(jours_, jeu_.Niveau, QDateTime::currentDateTime(), this);
+    if (boite.exec() != QDialog::Accepted)
+        return;
+    if (const auto choix = boite.choix())
+        joueJour(*choix->forme, choix->jour);
 }
 
 void TTavrel::partieParNumero() {

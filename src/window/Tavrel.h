@@ -94,6 +94,8 @@ public:
     void partieDuJour();
     // The game of day `jour` at form `forme`, as "Partie du jour" plays today's.
     void joueJour(const FormePartie& forme, Jour jour);
+    // "Parties des jours passés…": the days played and won, and any day to play again.
+    void montreJoursPasses();
     // "Jouer une partie par son numéro…": a game chosen by its number and level.
     void partieParNumero();
     // "Rejouer cette partie": the game on the board again from row 1.

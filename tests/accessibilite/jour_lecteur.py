@@ -236,6 +236,43 @@ def main():
                 fichier["NORMAL.MeilleureSerie"] == "2", f"[JOURS] : {fichier}")
         print(f"    [JOURS] NORMAL.2027-01={marques}, série 0, meilleure 2")
 
+        # The calendar of past days, read through AT-SPI, then the 2nd played again from it by
+        # keys alone: practice, the same code, and the series untouched.
+        partie = Partie(dossier, "2027-01-07 08:30:00")
+        partie.menu("Parties des jours passés…")
+        calendrier = partie.fenetre("Parties des jours passés")
+        # Read with plain spaces: the dialog writes no-break ones before ":" and the units.
+        textes = attend("les textes du calendrier", lambda: [
+            o.name.replace("\xa0", " ") for o in lp.descendants(calendrier)
+            if o.getRoleName() in ("label", "list item") and o.name] or None)
+        print("    " + "\n    ".join(textes))
+        for attendu in ["Série en cours : 0 jour", "Meilleure série : 2 jours",
+                        "Prochaine partie du jour dans 15 h 30 min",
+                        f"2 janvier 2027 : gagnée en {rangees(rangs[2])}",
+                        f"3 janvier 2027 : gagnée en {rangees(rangs[3])}",
+                        f"5 janvier 2027 : gagnée en {rangees(rangs[5])}",
+                        "6 janvier 2027 : perdue"]:
+            verifie(attendu in textes, f"« {attendu} » n'est pas dans le calendrier : {textes}")
+        verifie(not any(t.startswith("4 janvier") for t in textes), "le 4, jamais joué, listé")
+        lp.touche("alt+c")
+        attend("le focus dans le calendrier", lambda: partie.focus(calendrier) is not None)
+        lp.touche(*(["Left"] * 5))
+        attend("le 2 janvier choisi", lambda: any(
+            o.name.replace("\xa0", " ").startswith("2 janvier 2027 : gagnée") and
+            o.getRoleName() == "label"
+            for o in lp.descendants(calendrier)))
+        def joue_ce_jour():
+            lp.touche("alt+j")
+            attend("le calendrier fermé", lambda: not any(
+                w.name == "Parties des jours passés" for w in partie.jeu.fenetres()))
+        texte = partie.nouvelle(joue_ce_jour, "normal", 5, boite=True)
+        verifie("entraînement" in texte, f"un jour passé rejoué : « {texte} »")
+        joues, code = partie.joue(5, gagner=True, premier=code2)
+        verifie(len(joues) == 1 and code == code2, "un autre code pour le 2 janvier")
+        print("    le 2 janvier rejoué depuis le calendrier : le même code, en entraînement")
+        partie.fin()
+        verifie(jours(dossier) == fichier, "le jour rejoué a changé [JOURS]")
+
         # A game by its number, by keys alone, and the same number in another run.
         code_numero = None
         for tour in (1, 2):

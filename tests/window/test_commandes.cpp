@@ -4,7 +4,7 @@
 #include "Aide.h"
 #include "CommandesTavrel.h"
 #include "FenetreTest.h"
-#include "JourQt.h"
+#include "NomsJours.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -203,6 +203,12 @@ public:
                  EXPECT_EQ(f.jeu().numero(), NumeroDuJour(aujourdhui()));
              },
              "PartieDuJour"},
+            {"Parties des jours passés",
+             "",
+             {},
+             {},
+             [](CommandesTest& f, const Trace& t) { ouvre("JoursPasses", f, t); },
+             "JoursPasses"},
             {"Jouer une partie par son numéro",
              "",
              {},

@@ -315,7 +315,17 @@ class Marche:
             menu = self.menus.ouvre("le menu", lambda: touche("shift+F10"))
             entrees = [o for o in menu if o is not None and o.getRoleName() != "separator"]
             cible = entrees[rang]
-            verifie(cible.name == nom, f"entrée {rang} : « {cible.name} » au lieu de « {nom} »")
+            # An entry may name the game on the board ("Rejouer cette partie (n° 5 837)"), which
+            # the entries walked before it have changed.
+            verifie(sans_precision(cible.name) == sans_precision(nom),
+                    f"entrée {rang} : « {cible.name} » au lieu de « {nom} »")
+            if not etat(cible).contains(pyatspi.STATE_ENABLED):
+                # Greyed by what the entries walked before it did (a game of the day begun
+                # cannot be started again): nothing to open.
+                print(f"  menu « {cible.name} » : indisponible à ce moment")
+                touche("Escape")
+                attend("le menu fermé", lambda: not menu.getState().contains(pyatspi.STATE_SHOWING))
+                return
 
             def active():
                 for o in entrees:
@@ -336,6 +346,11 @@ class Marche:
             verifie(courante == cible.path, f"« {nom} » jamais active dans le menu")
             touche("Return")
         return geste
+
+
+def sans_precision(nom):
+    """An entry's name without what it says of the game in brackets."""
+    return re.sub(r" \(.*\)$", "", nom)
 
 
 def gagne(marche, jeu, annonces):

@@ -38,10 +38,18 @@ inline constexpr TColor clBtnHighlight = 0x80000014;
 inline constexpr TColor cl3DDkShadow = 0x80000015;
 inline constexpr TColor cl3DLight = 0x80000016;
 
+// The two colours a form of seven or eight colours adds to the six: indigo (#8000FF) and sky
+// blue (#00B4FF). Within a fraction of a unit they are the pair of sRGB colours that stands
+// farthest, in CIEDE2000, from the six, from the board's clTeal, from the empty hole's clSilver and
+// from each other, for normal vision and under simulated protanopia, deuteranopia and tritanopia
+// alike (VisionCouleurs.h says how; tests/game/test_vision_couleurs.cpp measures it).
+inline constexpr PegColor CouleurIndigo = 0x00FF0080;
+inline constexpr PegColor CouleurBleuCiel = 0x00FFB400;
+
 // The pegs' colours a form draws from, its first `couleurs` of them: the six of the palette,
 // then two more for a form of seven or eight colours.
-inline constexpr std::array<PegColor, 8> PaletteComplete{clWhite, clYellow, clGreen, clRed,
-                                                         clNavy,  clBlack,  clAqua,  clLime};
+inline constexpr std::array<PegColor, 8> PaletteComplete{
+    clWhite, clYellow, clGreen, clRed, clNavy, clBlack, CouleurIndigo, CouleurBleuCiel};
 
 // Index = the value drawn for the secret code = the palette peg Coul<index+1>.
 inline constexpr std::array<PegColor, 6> Palette = [] {

@@ -9,8 +9,8 @@ namespace tavrel {
 
 namespace {
 
-const std::array<std::string_view, 6> NomsCouleurs{"blanc", "jaune",       "vert",
-                                                   "rouge", "bleu marine", "noir"};
+const std::array<std::string_view, NbCouleursMax> NomsCouleurs{
+    "blanc", "jaune", "vert", "rouge", "bleu marine", "noir", "indigo", "bleu ciel"};
 
 } // namespace
 
@@ -85,10 +85,8 @@ std::string_view couleurNumeroEcrite(std::size_t index) {
 }
 
 std::string_view couleurEcrite(PegColor c) {
-    for (std::size_t i = 0; i < Palette.size(); ++i)
-        if (Palette[i] == c)
-            return NomsCouleurs[i];
-    return {};
+    const int i = IndexCouleur(c);
+    return i < 0 ? std::string_view() : NomsCouleurs[std::size_t(i)];
 }
 
 std::string pionsEcrits(const Combinaison& c) {

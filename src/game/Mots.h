@@ -39,10 +39,11 @@ std::string pointsEcrits(int n);                 // "70 points"
 // A row's two counts joined by `lien`: "2 bien placés, 1 mal placé" with ", ".
 std::string comptesEcrits(int bienPlaces, int malPlaces, std::string_view lien);
 
-// The palette's colours by index, 0 to 5: "blanc", "jaune", "vert", "rouge", "bleu marine",
-// "noir". Any other index throws std::out_of_range.
+// The complete palette's colours by index, 0 to 7: "blanc", "jaune", "vert", "rouge",
+// "bleu marine", "noir", then "indigo" and "bleu ciel" of the forms of seven and eight colours.
+// Any other index throws std::out_of_range.
 std::string_view couleurNumeroEcrite(std::size_t index);
-// The name of a palette colour; empty for any other colour.
+// The name of a colour of the complete palette; empty for any other colour.
 std::string_view couleurEcrite(PegColor c);
 
 // The colours of a row or a code, in order: "rouge, vert, bleu marine, noir".

@@ -99,4 +99,16 @@ std::string pionsEcrits(const Combinaison& c) {
     return texte;
 }
 
+std::string rangeeImpossibleEcrite(const RangeeImpossible& r) {
+    std::string texte = "Cette rangée ne peut pas être le code : ";
+    if (r.raison == RangeeImpossible::Raison::CouleurRepetee)
+        return texte + "le code n'a jamais deux fois la même couleur.";
+    const bool bien = r.compte == CompteDUneRangee::BienPlaces;
+    texte += "la rangée " + nombreEcrit(std::size_t(r.rangee)) + " a eu " +
+             (bien ? bienPlacesEcrits(r.eu) : malPlacesEcrits(r.eu)) + ", ce code ";
+    if (r.aurait == 0)
+        return texte + "ne lui en donnerait aucun.";
+    return texte + "lui en donnerait " + nombreEcrit(std::size_t(r.aurait)) + '.';
+}
+
 } // namespace tavrel

@@ -6,6 +6,7 @@
 
 #include "Combinaison.h"
 #include "Couleurs.h"
+#include "ModeExigeant.h"
 
 #include <cstddef>
 #include <string>
@@ -48,5 +49,9 @@ std::string_view couleurEcrite(PegColor c);
 
 // The colours of a row or a code, in order: "rouge, vert, bleu marine, noir".
 std::string pionsEcrits(const Combinaison& c);
+
+// Why the demanding mode refuses a row, for the player: « Cette rangée ne peut pas être le
+// code : la rangée 2 a eu 1 bien placé, ce code lui en donnerait 2. »
+std::string rangeeImpossibleEcrite(const RangeeImpossible& r);
 
 } // namespace tavrel

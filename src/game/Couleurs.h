@@ -39,10 +39,11 @@ inline constexpr TColor cl3DDkShadow = 0x80000015;
 inline constexpr TColor cl3DLight = 0x80000016;
 
 // The two colours a form of seven or eight colours adds to the six: indigo (#8000FF) and sky
-// blue (#00B4FF). Within a fraction of a unit they are the pair of sRGB colours that stands
-// farthest, in CIEDE2000, from the six, from the board's clTeal, from the empty hole's clSilver and
-// from each other, for normal vision and under simulated protanopia, deuteranopia and tritanopia
-// alike (VisionCouleurs.h says how; tests/game/test_vision_couleurs.cpp measures it).
+// blue (#00B4FF). Each keeps at least 19.9 CIEDE2000 units from the six, from the board's clTeal,
+// from the empty hole's clSilver and from the other, for normal vision and under simulated
+// protanopia, deuteranopia and tritanopia alike (VisionCouleurs.h says how,
+// tests/game/test_vision_couleurs.cpp checks it); the best pair of sRGB colours a search finds
+// (tools/couleurs/cherche_couleurs) keeps 20.3, a magenta with a dark taupe.
 inline constexpr PegColor CouleurIndigo = 0x00FF0080;
 inline constexpr PegColor CouleurBleuCiel = 0x00FFB400;
 

@@ -8,6 +8,7 @@
 
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,7 @@ TEST(VisionCouleurs, theTwoNewColoursStandApartFromEveryColourOfTheBoardUnderEve
             double ecart = 1e9;
             std::string paire;
         } tous, nouvelles, anciennes;
+        std::string proches; // the six's pairs, teal and silver included, within the threshold
         for (std::size_t i = 0; i < couleurs.size(); ++i)
             for (std::size_t j = i + 1; j < couleurs.size(); ++j) {
                 const double e = ecartVu(couleurs[i].couleur, couleurs[j].couleur, v);
@@ -184,6 +186,10 @@ TEST(VisionCouleurs, theTwoNewColoursStandApartFromEveryColourOfTheBoardUnderEve
                 Minimum& m = neuve ? nouvelles : anciennes;
                 if (neuve) {
                     EXPECT_GT(e, EcartMinimal) << nomVision(v) << ": " << paire;
+                } else if (e <= EcartMinimal) {
+                    std::ostringstream o;
+                    o << std::fixed << std::setprecision(1) << " " << paire << " " << e;
+                    proches += o.str();
                 }
                 for (Minimum* n : {&m, &tous})
                     if (e < n->ecart)
@@ -191,9 +197,12 @@ TEST(VisionCouleurs, theTwoNewColoursStandApartFromEveryColourOfTheBoardUnderEve
             }
         if (v == Vision::Normale)
             plancherNormal = anciennes.ecart;
-        std::cout << "  " << std::left << std::setw(13) << nomVision(v) << std::right << tous.ecart
-                  << " (" << tous.paire << ") / " << nouvelles.ecart << " (" << nouvelles.paire
-                  << ") / " << anciennes.ecart << " (" << anciennes.paire << ")\n";
+        std::cout << "  " << nomVision(v) << ": " << tous.ecart << " (" << tous.paire << ") / "
+                  << nouvelles.ecart << " (" << nouvelles.paire << ") / " << anciennes.ecart << " ("
+                  << anciennes.paire << ")\n";
+        if (!proches.empty())
+            std::cout << "    pairs of the six, teal and silver within " << EcartMinimal << ":"
+                      << proches << "\n";
     }
     // The threshold keeps above what the board already asks of normal vision.
     EXPECT_GT(EcartMinimal, plancherNormal);

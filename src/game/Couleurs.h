@@ -38,10 +38,19 @@ inline constexpr TColor clBtnHighlight = 0x80000014;
 inline constexpr TColor cl3DDkShadow = 0x80000015;
 inline constexpr TColor cl3DLight = 0x80000016;
 
+// The two colours a form of seven or eight colours adds to the six: indigo (#8000FF) and sky
+// blue (#00B4FF). Each keeps at least 19.9 CIEDE2000 units from the six, from the board's clTeal,
+// from the empty hole's clSilver and from the other, for normal vision and under simulated
+// protanopia, deuteranopia and tritanopia alike (VisionCouleurs.h says how,
+// tests/game/test_vision_couleurs.cpp checks it); the best pair of sRGB colours a search finds
+// (tools/couleurs/cherche_couleurs) keeps 20.3, a magenta with a dark taupe.
+inline constexpr PegColor CouleurIndigo = 0x00FF0080;
+inline constexpr PegColor CouleurBleuCiel = 0x00FFB400;
+
 // The pegs' colours a form draws from, its first `couleurs` of them: the six of the palette,
 // then two more for a form of seven or eight colours.
-inline constexpr std::array<PegColor, 8> PaletteComplete{clWhite, clYellow, clGreen, clRed,
-                                                         clNavy,  clBlack,  clAqua,  clLime};
+inline constexpr std::array<PegColor, 8> PaletteComplete{
+    clWhite, clYellow, clGreen, clRed, clNavy, clBlack, CouleurIndigo, CouleurBleuCiel};
 
 // Index = the value drawn for the secret code = the palette peg Coul<index+1>.
 inline constexpr std::array<PegColor, 6> Palette = [] {

@@ -9,8 +9,8 @@ namespace tavrel {
 
 namespace {
 
-const std::array<std::string_view, 6> NomsCouleurs{"blanc", "jaune",       "vert",
-                                                   "rouge", "bleu marine", "noir"};
+const std::array<std::string_view, NbCouleursMax> NomsCouleurs{
+    "blanc", "jaune", "vert", "rouge", "bleu marine", "noir", "indigo", "bleu ciel"};
 
 } // namespace
 
@@ -85,10 +85,8 @@ std::string_view couleurNumeroEcrite(std::size_t index) {
 }
 
 std::string_view couleurEcrite(PegColor c) {
-    for (std::size_t i = 0; i < Palette.size(); ++i)
-        if (Palette[i] == c)
-            return NomsCouleurs[i];
-    return {};
+    const int i = IndexCouleur(c);
+    return i < 0 ? std::string_view() : NomsCouleurs[std::size_t(i)];
 }
 
 std::string pionsEcrits(const Combinaison& c) {
@@ -126,6 +124,16 @@ std::string_view partieSansRecordEcrite(const OriginePartie& origine) {
                "s\u00e9rie ni pour les records.";
     return "Cette partie n'\u00e9tablira pas de record : son code a pu \u00eatre connu "
            "d'avance.";
-}
+    std::string rangeeImpossibleEcrite(const RangeeImpossible& r) {
+        std::string texte = "Cette rangée ne peut pas être le code : ";
+        if (r.raison == RangeeImpossible::Raison::CouleurRepetee)
+            return texte + "le code n'a jamais deux fois la même couleur.";
+        const bool bien = r.compte == CompteDUneRangee::BienPlaces;
+        texte += "la rangée " + nombreEcrit(std::size_t(r.rangee)) + " a eu " +
+                 (bien ? bienPlacesEcrits(r.eu) : malPlacesEcrits(r.eu)) + ", ce code ";
+        if (r.aurait == 0)
+            return texte + "ne lui en donnerait aucun.";
+        return texte + "lui en donnerait " + nombreEcrit(std::size_t(r.aurait)) + '.';
+    }
 
 } // namespace tavrel

@@ -6,6 +6,7 @@
 
 #include "Combinaison.h"
 #include "Couleurs.h"
+#include "ModeExigeant.h"
 #include "PartieDuJour.h"
 
 #include <cstddef>
@@ -41,10 +42,11 @@ std::string pointsEcrits(int n);                 // "70 points"
 // A row's two counts joined by `lien`: "2 bien placés, 1 mal placé" with ", ".
 std::string comptesEcrits(int bienPlaces, int malPlaces, std::string_view lien);
 
-// The palette's colours by index, 0 to 5: "blanc", "jaune", "vert", "rouge", "bleu marine",
-// "noir". Any other index throws std::out_of_range.
+// The complete palette's colours by index, 0 to 7: "blanc", "jaune", "vert", "rouge",
+// "bleu marine", "noir", then "indigo" and "bleu ciel" of the forms of seven and eight colours.
+// Any other index throws std::out_of_range.
 std::string_view couleurNumeroEcrite(std::size_t index);
-// The name of a palette colour; empty for any other colour.
+// The name of a colour of the complete palette; empty for any other colour.
 std::string_view couleurEcrite(PegColor c);
 
 // The colours of a row or a code, in order: "rouge, vert, bleu marine, noir".
@@ -59,5 +61,8 @@ std::string numeroEcrit(std::uint64_t numero);
 std::string_view partieSansRecordEcrite(const OriginePartie& origine);
 // What the player is told who asks for the day's game while it is on the board.
 std::string partieDuJourEnCoursEcrite(Jour jour);
+// Why the demanding mode refuses a row, for the player: « Cette rangée ne peut pas être le
+// code : la rangée 2 a eu 1 bien placé, ce code lui en donnerait 2. »
+std::string rangeeImpossibleEcrite(const RangeeImpossible& r);
 
 } // namespace tavrel

@@ -92,7 +92,8 @@ bool ClavierTavrel::eventFilter(QObject* cible, QEvent* e) {
                 actions_.lanceAuClavier(*c);
             return true;
         }
-    const ToucheJeu t = toucheJeu(touche->key(), touche->modifiers(), touche->text());
+    const ToucheJeu t =
+        toucheJeu(touche->key(), touche->modifiers(), touche->text(), jeu_.forme().couleurs);
     if (t.genre == GenreTouche::Aucune)
         return false;
     if (t.genre == GenreTouche::Pose && parInitiale(touche->key()) &&

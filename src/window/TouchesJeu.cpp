@@ -7,28 +7,38 @@ namespace tavrel {
 namespace {
 
 // The digit row of a French AZERTY keyboard gives these without Shift.
-constexpr std::array<char16_t, 6> ChiffresAzerty{u'&', u'\u00e9', u'"', u'\'', u'(', u'-'};
+constexpr std::array<char16_t, NbCouleursMax> ChiffresAzerty{u'&', u'\u00e9', u'"',      u'\'',
+                                                             u'(', u'-',      u'\u00e8', u'_'};
 
-int couleurDeChiffre(int touche, const QString& texte) {
-    if (touche >= Qt::Key_1 && touche <= Qt::Key_6)
-        return touche - Qt::Key_1;
-    if (texte.size() != 1)
-        return -1;
-    const auto it = std::find(ChiffresAzerty.begin(), ChiffresAzerty.end(), texte.at(0).unicode());
-    return it == ChiffresAzerty.end() ? -1 : int(it - ChiffresAzerty.begin());
+// The colour numbered by the key `touche` (Key_1 for the first), -1 beyond the form's.
+int couleurDuNumero(int touche, int couleurs) {
+    return touche >= Qt::Key_1 && touche < Qt::Key_1 + couleurs ? touche - Qt::Key_1 : -1;
 }
 
-int couleurDInitiale(int touche) {
+int couleurDeChiffre(int touche, const QString& texte, int couleurs) {
+    if (const int c = couleurDuNumero(touche, couleurs); c >= 0)
+        return c;
+    if (texte.size() != 1)
+        return -1;
+    const auto fin = ChiffresAzerty.begin() + couleurs;
+    const auto it = std::find(ChiffresAzerty.begin(), fin, texte.at(0).unicode());
+    return it == fin ? -1 : int(it - ChiffresAzerty.begin());
+}
+
+int couleurDInitiale(int touche, int couleurs) {
     if (!parInitiale(touche))
         return -1;
     const char lettre = char('A' + (touche - Qt::Key_A));
-    const auto it = std::find(Initiales.begin(), Initiales.end(), lettre);
-    return it == Initiales.end() ? -1 : int(it - Initiales.begin());
+    const auto fin = InitialesCompletes.begin() + couleurs;
+    const auto it = std::find(InitialesCompletes.begin(), fin, lettre);
+    return it == fin ? -1 : int(it - InitialesCompletes.begin());
 }
 
 } // namespace
 
-ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte) {
+ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte,
+                    int couleurs) {
+    couleurs = std::clamp(couleurs, 0, NbCouleursMax);
     if (modificateurs & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {};
     // Shift gives capitals and, on a French keyboard, the digits: it changes nothing here.
@@ -49,12 +59,12 @@ ToucheJeu toucheJeu(int touche, Qt::KeyboardModifiers modificateurs, const QStri
     }
     // The keypad's minus is no French digit key.
     if (modificateurs & Qt::KeypadModifier) {
-        const bool chiffre = touche >= Qt::Key_1 && touche <= Qt::Key_6;
-        return chiffre ? ToucheJeu{GenreTouche::Pose, touche - Qt::Key_1} : ToucheJeu{};
+        const int c = couleurDuNumero(touche, couleurs);
+        return c >= 0 ? ToucheJeu{GenreTouche::Pose, c} : ToucheJeu{};
     }
-    if (const int c = couleurDeChiffre(touche, texte); c >= 0)
+    if (const int c = couleurDeChiffre(touche, texte, couleurs); c >= 0)
         return {GenreTouche::Pose, c};
-    if (const int c = couleurDInitiale(touche); c >= 0)
+    if (const int c = couleurDInitiale(touche, couleurs); c >= 0)
         return {GenreTouche::Pose, c};
     return {};
 }

@@ -93,14 +93,16 @@ TEST(Mots, WritesDecimalsWithAFrenchCommaRoundedToTheNearest) {
 }
 
 TEST(Mots, NamesThePaletteColoursAndNoOther) {
-    const char* const noms[] = {"blanc", "jaune", "vert", "rouge", "bleu marine", "noir"};
-    for (std::size_t i = 0; i < Palette.size(); ++i) {
+    const char* const noms[] = {"blanc",       "jaune", "vert",   "rouge",
+                                "bleu marine", "noir",  "indigo", "bleu ciel"};
+    static_assert(std::size(noms) == PaletteComplete.size());
+    for (std::size_t i = 0; i < PaletteComplete.size(); ++i) {
         EXPECT_EQ(couleurNumeroEcrite(i), noms[i]) << i;
-        EXPECT_EQ(couleurEcrite(Palette[i]), noms[i]) << i;
+        EXPECT_EQ(couleurEcrite(PaletteComplete[i]), noms[i]) << i;
     }
-    for (const PegColor autre : {clSilver, clMaroon, clBlue, clTeal})
+    for (const PegColor autre : {clSilver, clMaroon, clBlue, clTeal, clAqua, clLime})
         EXPECT_EQ(couleurEcrite(autre), "") << std::hex << autre;
-    EXPECT_THROW(couleurNumeroEcrite(6), std::out_of_range);
+    EXPECT_THROW(couleurNumeroEcrite(8), std::out_of_range);
 }
 
 TEST(Mots, WritesARowsPegsInOrderForEveryCodeLength) {
@@ -113,6 +115,7 @@ TEST(Mots, WritesARowsPegsInOrderForEveryCodeLength) {
         {{5, {0, 0, 1, 1, 2}}, "blanc, blanc, jaune, jaune, vert"},
         {{6, {5, 4, 3, 2, 1, 0}}, "noir, bleu marine, rouge, vert, jaune, blanc"},
         {{1, {4}}, "bleu marine"},
+        {{5, {7, 6, 0, 6, 7}}, "bleu ciel, indigo, blanc, indigo, bleu ciel"},
         {{0, {}}, ""},
     };
     for (const Cas& c : cas)

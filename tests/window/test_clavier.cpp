@@ -11,6 +11,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <tuple>
+
 using namespace tavrel;
 using namespace tavrel::test;
 
@@ -71,21 +73,28 @@ TEST_F(ClavierTest, eachColourKeyFillsTheHoleUnderTheCursorWhicheverButtonHasThe
 }
 
 TEST_F(ClavierTest, keysThatAreNotKeyboardPlayChangeNothing) {
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> autres[] = {
-        {Qt::Key_7, {}},
-        {Qt::Key_0, {}},
-        {Qt::Key_A, {}},
-        {Qt::Key_Z, {}},
-        {Qt::Key_Up, {}},
-        {Qt::Key_Down, {}},
-        {Qt::Key_B, Qt::ControlModifier},
-        {Qt::Key_1, Qt::AltModifier},
-        {Qt::Key_Minus, Qt::KeypadModifier},
-        {Qt::Key_Escape, {}},
+    // The keys of the seventh and eighth colours among them: the levels have six.
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, QString> autres[] = {
+        {Qt::Key_7, {}, {}},
+        {Qt::Key_8, {}, {}},
+        {Qt::Key_7, Qt::KeypadModifier, QStringLiteral("7")},
+        {Qt::Key_Egrave, {}, QStringLiteral("\u00e8")},
+        {Qt::Key_Underscore, {}, QStringLiteral("_")},
+        {Qt::Key_I, {}, {}},
+        {Qt::Key_C, Qt::ShiftModifier, {}},
+        {Qt::Key_0, {}, {}},
+        {Qt::Key_A, {}, {}},
+        {Qt::Key_Z, {}, {}},
+        {Qt::Key_Up, {}, {}},
+        {Qt::Key_Down, {}, {}},
+        {Qt::Key_B, Qt::ControlModifier, {}},
+        {Qt::Key_1, Qt::AltModifier, {}},
+        {Qt::Key_Minus, Qt::KeypadModifier, {}},
+        {Qt::Key_Escape, {}, {}},
     };
     const std::string avant = etat(jeu().plateau());
-    for (const auto& [touche, mod] : autres)
-        tape(touche, mod);
+    for (const auto& [touche, mod, texte] : autres)
+        tape(touche, mod, texte);
     EXPECT_EQ(etat(jeu().plateau()), avant);
     EXPECT_EQ(nomFocus(), "BtNouvelle");
     EXPECT_FALSE(clavier().curseur().visible);

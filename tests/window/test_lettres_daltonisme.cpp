@@ -7,6 +7,7 @@
 #include "DessinAides.h"
 #include "DessinFormes.h"
 #include "SystemColors.h"
+#include "VisionCouleurs.h"
 
 #include <QImage>
 #include <QPainter>
@@ -21,50 +22,16 @@ using namespace tavrel::test;
 
 namespace {
 
-using Matrice = std::array<std::array<double, 3>, 3>;
-
-struct Vision {
-    const char* nom;
-    Matrice m;
-};
-
-// Machado et al. 2009, table for severity 1.0 (linear RGB).
-const Vision Visions[] = {
-    {"normale", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"protanopie",
-     {{{0.152286, 1.052583, -0.204868},
-       {0.114503, 0.786281, 0.099216},
-       {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopie",
-     {{{0.367322, 0.860646, -0.227968},
-       {0.280085, 0.672501, 0.047413},
-       {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopie",
-     {{{1.255528, -0.076749, -0.178779},
-       {-0.078411, 0.930809, 0.147602},
-       {0.004733, 0.691367, 0.303900}}}},
-};
-
-double versLineaire(int c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+PegColor bgrDe(const QColor& c) {
+    return PegColor(c.red() | c.green() << 8 | c.blue() << 16);
 }
 
-int versSrgb(double v) {
-    v = std::clamp(v, 0.0, 1.0);
-    const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-    return int(std::lround(s * 255));
+// `c` as `v` sees it (VisionCouleurs.h: Machado et al. 2009, severity 1, in linear RGB).
+QColor simule(const QColor& c, Vision v) {
+    return fromBgr(couleurSrgb(simule(rvbLineaire(bgrDe(c)), v)));
 }
 
-QColor simule(const QColor& c, const Matrice& m) {
-    const double l[3] = {versLineaire(c.red()), versLineaire(c.green()), versLineaire(c.blue())};
-    int s[3];
-    for (int i = 0; i < 3; ++i)
-        s[i] = versSrgb(m[i][0] * l[0] + m[i][1] * l[1] + m[i][2] * l[2]);
-    return QColor(s[0], s[1], s[2]);
-}
-
-QImage simule(const QImage& img, const Matrice& m) {
+QImage simule(const QImage& img, Vision v) {
     QImage out(img.size(), QImage::Format_RGB32);
     std::map<QRgb, QRgb> deja; // a screenshot holds few colours
     for (int y = 0; y < img.height(); ++y)
@@ -72,16 +39,15 @@ QImage simule(const QImage& img, const Matrice& m) {
             const QRgb p = img.pixel(x, y);
             auto it = deja.find(p);
             if (it == deja.end())
-                it = deja.emplace(p, simule(QColor(p), m).rgb()).first;
+                it = deja.emplace(p, simule(QColor(p), v).rgb()).first;
             out.setPixel(x, y, it->second);
         }
     return out;
 }
 
 double distance(const QColor& a, const QColor& b) {
-    const double d[3] = {versLineaire(a.red()) - versLineaire(b.red()),
-                         versLineaire(a.green()) - versLineaire(b.green()),
-                         versLineaire(a.blue()) - versLineaire(b.blue())};
+    const RvbLineaire x = rvbLineaire(bgrDe(a)), y = rvbLineaire(bgrDe(b));
+    const double d[3] = {x.r - y.r, x.v - y.v, x.b - y.b};
     return d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
 }
 
@@ -131,15 +97,15 @@ double iou(const Masque& a, const Masque& b) {
 }
 
 // Letter `lettre` as the drawing puts it on a lone peg of colour `fond` the size of `disque`,
-// seen through `m`: what that peg would show if it carried that letter.
-Masque modele(const QRect& disque, const QColor& fond, char lettre, const Matrice& m) {
+// seen by `v`: what that peg would show if it carried that letter.
+Masque modele(const QRect& disque, const QColor& fond, char lettre, Vision v) {
     QImage img(disque.size(), QImage::Format_RGB32);
     img.fill(fond);
     {
         QPainter p(&img);
         dessineLettre(p, img.rect(), fond, QChar(lettre));
     }
-    return lit(simule(img, m), img.rect()).masque;
+    return lit(simule(img, v), img.rect()).masque;
 }
 
 struct Pion {
@@ -182,9 +148,9 @@ TEST_F(LettresDaltonismeTest, everyPegKeepsAReadableLetterOfItsOwnUnderEachSimul
     const auto pions = joueEtListePions();
     const QImage ecran = image();
 
-    for (const Vision& v : Visions) {
-        SCOPED_TRACE(v.nom);
-        const QImage vu = simule(ecran, v.m);
+    for (const Vision v : Visions) {
+        SCOPED_TRACE(std::string(nomVision(v)));
+        const QImage vu = simule(ecran, v);
         double pireContraste = 99, pireIou = 1, pireMarge = 1, pireEcart = 0;
         std::array<Masque, 6> palette;
         for (const Pion& p : pions) {
@@ -198,7 +164,7 @@ TEST_F(LettresDaltonismeTest, everyPegKeepsAReadableLetterOfItsOwnUnderEachSimul
             const QColor fond = fromBgr(Palette[std::size_t(p.couleur)]);
             std::array<double, 6> accord{};
             for (std::size_t j = 0; j < 6; ++j)
-                accord[j] = iou(l.masque, modele(p.disque, fond, Initiales[j], v.m));
+                accord[j] = iou(l.masque, modele(p.disque, fond, Initiales[j], v));
             const double sienne = accord[std::size_t(p.couleur)];
             EXPECT_GE(sienne, 0.9);
             pireIou = std::min(pireIou, sienne);
@@ -217,7 +183,7 @@ TEST_F(LettresDaltonismeTest, everyPegKeepsAReadableLetterOfItsOwnUnderEachSimul
                 EXPECT_LT(s, 0.8) << Initiales[std::size_t(i)] << Initiales[std::size_t(j)];
                 pireEcart = std::max(pireEcart, s);
             }
-        std::cout << v.nom << ": lowest letter contrast " << pireContraste
+        std::cout << nomVision(v) << ": lowest letter contrast " << pireContraste
                   << ", lowest match with its own letter " << pireIou
                   << ", lowest margin over another letter " << pireMarge
                   << ", highest overlap of two palette letters " << pireEcart << "\n";
@@ -228,7 +194,7 @@ TEST_F(LettresDaltonismeTest, withoutLettersAPegShowsOnlyItsColour) {
     // The same reading finds no letter at all when they are off: what tells the pegs apart
     // above is the letters.
     const auto pions = joueEtListePions();
-    const QImage vu = simule(image(), Visions[1].m);
+    const QImage vu = simule(image(), Vision::Protanopie);
     for (const Pion& p : pions) {
         const Lecture l = lit(vu, p.disque);
         EXPECT_EQ(std::count(l.masque.begin(), l.masque.end(), true), 0) << p.ou;

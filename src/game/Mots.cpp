@@ -124,16 +124,18 @@ std::string_view partieSansRecordEcrite(const OriginePartie& origine) {
                "s\u00e9rie ni pour les records.";
     return "Cette partie n'\u00e9tablira pas de record : son code a pu \u00eatre connu "
            "d'avance.";
-    std::string rangeeImpossibleEcrite(const RangeeImpossible& r) {
-        std::string texte = "Cette rangée ne peut pas être le code : ";
-        if (r.raison == RangeeImpossible::Raison::CouleurRepetee)
-            return texte + "le code n'a jamais deux fois la même couleur.";
-        const bool bien = r.compte == CompteDUneRangee::BienPlaces;
-        texte += "la rangée " + nombreEcrit(std::size_t(r.rangee)) + " a eu " +
-                 (bien ? bienPlacesEcrits(r.eu) : malPlacesEcrits(r.eu)) + ", ce code ";
-        if (r.aurait == 0)
-            return texte + "ne lui en donnerait aucun.";
-        return texte + "lui en donnerait " + nombreEcrit(std::size_t(r.aurait)) + '.';
-    }
+}
+
+std::string rangeeImpossibleEcrite(const RangeeImpossible& r) {
+    std::string texte = "Cette rangée ne peut pas être le code : ";
+    if (r.raison == RangeeImpossible::Raison::CouleurRepetee)
+        return texte + "le code n'a jamais deux fois la même couleur.";
+    const bool bien = r.compte == CompteDUneRangee::BienPlaces;
+    texte += "la rangée " + nombreEcrit(std::size_t(r.rangee)) + " a eu " +
+             (bien ? bienPlacesEcrits(r.eu) : malPlacesEcrits(r.eu)) + ", ce code ";
+    if (r.aurait == 0)
+        return texte + "ne lui en donnerait aucun.";
+    return texte + "lui en donnerait " + nombreEcrit(std::size_t(r.aurait)) + '.';
+}
 
 } // namespace tavrel

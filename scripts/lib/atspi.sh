@@ -13,6 +13,19 @@ atspi_requis() {
     [ -z "$manque" ] || { echo "SKIP: $manque missing (scripts/install-deps.sh e2e)"; exit 77; }
 }
 
+# The desktop of a screen-reader test, nothing of the one it runs in seen or disturbed: a scratch
+# folder $work (removed at the end), a session bus and an X server of the run's own (of $1, WxHxD),
+# and every place the programs keep things in the scratch folder. The AT-SPI bus comes next
+# (atspi_demarre), once whatever else the desktop needs (a window manager) is there.
+session_de_lecteur() {
+    work="$(mktemp -d)"
+    on_exit "rm -rf '$work'"
+    session_bus_start || { echo "FAIL: the session bus did not start"; exit 1; }
+    xvfb_start "$1" || { echo "FAIL: Xvfb did not start"; exit 1; }
+    export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" \
+        XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+}
+
 _atspi_bus_pret() {
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1

@@ -19,15 +19,7 @@ done
 . "$ici/../../scripts/lib/atspi.sh"
 atspi_requis
 
-work="$(mktemp -d)"
-on_exit "rm -rf '$work'"
-session_bus_start || { echo "FAIL: the session bus did not start"; exit 1; }
-xvfb_start 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
-
-# Everything the programs keep goes to the scratch folder.
-export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" \
-    XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-
+session_de_lecteur 1024x768x24
 atspi_demarre "$work/bus.log"
 
 # The game reads and writes TAVREL.INI beside its executable: a scratch copy with no game kept

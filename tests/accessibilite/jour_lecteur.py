@@ -9,8 +9,9 @@ Every run is the built game started afresh on the same TAVREL.INI, at another da
   2 January, 10:00   "Partie du jour" (F7) won; "Copier le résultat" read through AT-SPI and from
                      the X clipboard (xclip); F7 again: practice, said so, the same code
   2 January, 20:00   F7: practice again, the same code as in the first run
-  3 January          F7 won: another code; the series is 2
-  5 January          (the 4th missed) F7 won: the series starts again at 1
+  3 January          F7 won: another code; the series is 2; the game killed (SIGKILL) once
+                     the day is in the file
+  5 January          (the 4th missed) F7 won: the series starts again at 1; killed again
   6 January          F7 lost: the series ends; the calendar of past days read, the 2nd replayed
                      from it by keys alone, for practice
   then               a game chosen by its number, by keys alone, won: no record, said so; its
@@ -218,7 +219,12 @@ def main():
             partie.nouvelle(lambda: lp.touche("F7"), "normal", 5)
             joues, codes[jour] = partie.joue(5, gagner=True)
             rangs[jour] = len(joues)
-            partie.fin()
+            # Saved at once: the day is in the file before anything ends the game, and a kill
+            # loses none of it.
+            attend(f"le {jour} janvier dans TAVREL.INI",
+                   lambda: jours(dossier).get("NORMAL.2027-01", "-" * 31)[jour - 1] != "-")
+            partie.jeu.processus.kill()
+            partie.jeu.processus.wait()
             series[jour] = jours(dossier)
         verifie(len(set(codes.values())) == 3, f"les codes des jours : {codes}")
         verifie(series[3]["NORMAL.Serie"] == "2" and series[5]["NORMAL.Serie"] == "1" and

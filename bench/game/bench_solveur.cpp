@@ -289,23 +289,30 @@ void BilanDesFormes(benchmark::State& state) {
     state.counters["solveur_pire"] = solveur.pire;
     state.counters["perdues"] = static_cast<double>(solveur.perdues);
     const std::array<const char*, 3> noms{"attendue", "entropie", "parts"};
-    double meilleure = 1e9;
-    int meilleurPire = 99;
+    // The best rule: the fewest rows on average, then the shortest longest game.
+    std::size_t meilleure = 0;
+    int plusCourtPire = 99;
     for (std::size_t k = 0; k < regles.size(); ++k) {
         state.counters[noms[k]] = regles[k].moyenne();
         state.counters[std::string(noms[k]) + "_pire"] = regles[k].pire;
-        meilleure = std::min(meilleure, regles[k].moyenne());
-        meilleurPire = std::min(meilleurPire, regles[k].pire + (regles[k].perdues ? 99 : 0));
+        const auto cle = [&](std::size_t i) {
+            return std::make_tuple(regles[i].perdues, regles[i].lignesJouees, regles[i].pire);
+        };
+        if (cle(k) < cle(meilleure))
+            meilleure = k;
+        plusCourtPire = std::min(plusCourtPire, regles[k].pire);
     }
-    char texte[200];
-    std::snprintf(
-        texte, sizeof texte,
-        "%s%zu codes: solver %.4f (%zu rows), worst %d; best one-step rule %.4f, worst %d%s",
-        codes.empty() ? "" : "sample (seed 2027) of ", solveur.parties, solveur.moyenne(),
-        solveur.lignesJouees, solveur.pire, meilleure, meilleurPire,
-        solveur.moyenne() <= meilleure + 1e-12 && solveur.pire <= meilleurPire && !solveur.perdues
-            ? ""
-            : " (WORSE)");
+    const BilanSolveur& regle = regles[meilleure];
+    const bool pasPire = solveur.perdues <= regle.perdues &&
+                         solveur.lignesJouees <= regle.lignesJouees && solveur.pire <= regle.pire;
+    char texte[240];
+    std::snprintf(texte, sizeof texte,
+                  "%s%zu codes: solver %.4f (%zu rows), worst %d; best one-step rule (%s) %.4f "
+                  "(%zu rows), worst %d; shortest worst of a rule %d%s",
+                  codes.empty() ? "" : "sample (seed 2027) of ", solveur.parties, solveur.moyenne(),
+                  solveur.lignesJouees, solveur.pire,
+                  std::string(NomRegle(ReglesUnCoup[meilleure])).c_str(), regle.moyenne(),
+                  regle.lignesJouees, regle.pire, plusCourtPire, pasPire ? "" : " (WORSE)");
     state.SetLabel(texte);
 }
 BENCHMARK(BilanDesFormes)->Apply(GrilleDesFormes)->Iterations(1)->Unit(benchmark::kSecond);

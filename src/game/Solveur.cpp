@@ -21,7 +21,8 @@ struct Partage {
     int groupes = 0;           // distinct counts it can get
     std::size_t pireReste = 0; // largest group, the win aside
     std::uint64_t carres = 0; // sum of the groups' squared sizes: n times the codes left on average
-    double entropie = 0;      // n times the entropy of the groups, less n log n: minus sum t log t
+    double entropie =
+        0; // n times the entropy of the groups, less n log n: minus sum t log t (2^-32)
 };
 
 // How far a row's count may go before it cannot beat the best row so far.
@@ -29,6 +30,20 @@ struct Borne {
     int groupesMin = 0;                                                  // no fewer groups
     std::uint64_t carresMax = std::numeric_limits<std::uint64_t>::max(); // no larger sum of squares
 };
+
+// t log2 t for every group size t a space can have, times 2^32 and rounded: summed over the
+// groups, n times the entropy less n log2 n, exactly and in any order. Built on first use.
+const std::vector<std::int64_t>& TLogT() {
+    static const std::vector<std::int64_t> table = [] {
+        constexpr std::size_t PlusGrandEspace = 262'144; // 8^6
+        std::vector<std::int64_t> t(PlusGrandEspace + 1, 0);
+        for (std::size_t n = 2; n < t.size(); ++n)
+            t[n] = std::llround(
+                std::ldexp(static_cast<double>(n) * std::log2(static_cast<double>(n)), 32));
+        return t;
+    }();
+    return table;
+}
 
 class Evaluateur {
 public:
@@ -56,11 +71,12 @@ public:
         const bool gagne = taille[static_cast<std::size_t>(7 * espace_.longueur())] != 0;
         p.pireReste = plusGrand >= 2 ? plusGrand : p.groupes > static_cast<int>(gagne) ? 1 : 0;
         if (critere_ == Critere::Entropie) {
-            // Summed from the smallest group up: rows of the same group sizes tie exactly.
-            std::sort(taille.begin(), taille.end());
+            // In fixed point, so that the sum does not depend on the order of the groups.
+            const std::vector<std::int64_t>& tLogT = TLogT();
+            std::int64_t somme = 0;
             for (std::uint32_t t : taille)
-                if (t > 1)
-                    p.entropie -= t * std::log2(static_cast<double>(t));
+                somme += tLogT[t];
+            p.entropie = -static_cast<double>(somme);
         }
         return p;
     }
@@ -142,6 +158,75 @@ std::tuple<double, bool, double> Cle(Critere critere, const Partage& q, bool pos
     return {static_cast<double>(q.groupes), possible, -carres};
 }
 
+// The levels' codes, six colours with repeats at four to six pegs: the book's.
+bool DesNiveaux(const EspaceCodes& espace) {
+    return espace.couleurs() == NbCouleurs && espace.repetitions() && espace.longueur() >= 4;
+}
+
+// Past the budget at a form without a book: every row (or a spread sample of them, the possible
+// codes first, when even that is too many) is counted on a spread sample of the codes, and the
+// few that fare best there are counted again on all of them, which chooses between them as the
+// whole search would. About half the budget each.
+IndiceCode EnDeuxTemps(const EspaceCodes& espace, const std::vector<IndiceCode>& candidates,
+                       const std::vector<IndiceCode>& autres,
+                       const std::vector<IndiceCode>& possibles, std::size_t budget,
+                       Critere critere) {
+    const std::size_t n = possibles.size();
+    // A row costs some scorings' worth beyond its codes' (its groups set up and measured).
+    constexpr std::size_t SurcoutRangee = 32;
+    constexpr std::size_t MinRetenues = 16, MaxRetenues = 256, MinCodes = 64;
+    const std::size_t toutes = candidates.size() + autres.size();
+    std::size_t retenues = std::clamp<std::size_t>(budget / 2 / n, MinRetenues, MaxRetenues);
+    std::size_t reste = budget - std::min(budget, retenues * (n + SurcoutRangee));
+    std::size_t nbCodes =
+        std::clamp<std::size_t>(reste / toutes, MinCodes + SurcoutRangee, n + SurcoutRangee) -
+        SurcoutRangee;
+    if (nbCodes >= n) { // the first count is on every code: it is the only one
+        retenues = 1;
+        reste = budget;
+    }
+    const std::size_t prises =
+        std::clamp<std::size_t>(reste / (nbCodes + SurcoutRangee), 1, toutes);
+    std::size_t nbAutres = std::min(autres.size(), prises - prises / 2);
+    const std::size_t nbCandidates = std::min(candidates.size(), prises - nbAutres);
+    nbAutres = prises - nbCandidates;
+
+    std::vector<EspaceCodes::Empreinte> codes;
+    for (IndiceCode i : Echantillon(possibles, nbCodes))
+        codes.push_back(espace.empreinte(i));
+    const Evaluateur apercu(espace, std::move(codes), critere);
+    using Notee = std::pair<decltype(Cle(critere, Partage{}, false)), IndiceCode>;
+    // The best first; between rows that fare alike, the lowest number.
+    const auto mieux = [](const Notee& a, const Notee& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    };
+    // The `retenues` best so far, as a heap whose top is the worst of them.
+    std::vector<Notee> notees;
+    notees.reserve(retenues + 1);
+    const auto note = [&](IndiceCode i, bool possible) {
+        notees.push_back({Cle(critere, *apercu.partage(i), possible), i});
+        std::push_heap(notees.begin(), notees.end(), mieux);
+        if (notees.size() > retenues) {
+            std::pop_heap(notees.begin(), notees.end(), mieux);
+            notees.pop_back();
+        }
+    };
+    for (IndiceCode i : Echantillon(candidates, nbCandidates))
+        note(i, true);
+    for (IndiceCode i : Echantillon(autres, nbAutres))
+        note(i, false);
+    if (nbCodes >= n)
+        return notees.front().second;
+
+    codes.clear();
+    for (IndiceCode i : possibles)
+        codes.push_back(espace.empreinte(i));
+    const Evaluateur evaluateur(espace, std::move(codes), critere);
+    for (Notee& r : notees)
+        r.first = Cle(critere, *evaluateur.partage(r.second), std::get<1>(r.first));
+    return std::min_element(notees.begin(), notees.end(), mieux)->second;
+}
+
 IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,
                    const std::vector<IndiceCode>& possibles, std::size_t budget, Critere critere) {
     if (possibles.size() <= 2)
@@ -173,6 +258,8 @@ IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,
     std::size_t nbCodes = possibles.size();
     if (budget != SansLimite && (nbCandidates + nbAutres) * nbCodes > budget) {
         litAutres();
+        if (!DesNiveaux(espace))
+            return EnDeuxTemps(espace, candidates, autres, possibles, budget, critere);
         constexpr std::size_t MinRangees = 64;
         const std::size_t nbRangees =
             std::max(MinRangees, std::min(budget / nbCodes, nbCandidates + autres.size()));
@@ -224,11 +311,6 @@ IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,
     return meilleure;
 }
 
-// The levels' codes, six colours with repeats at four to six pegs: the book's.
-bool DesNiveaux(const EspaceCodes& espace) {
-    return espace.couleurs() == NbCouleurs && espace.repetitions() && espace.longueur() >= 4;
-}
-
 // What is worked out ahead for a form's codes: the criterion that plays them best of the three
 // (fewest rows on average over every code, within the fewest rows at worst; over a sample of
 // 2 000 beyond 50 000 codes), and the first row the search finds with no limit by it (palette
@@ -241,13 +323,15 @@ struct ReglageForme {
     Critere critere;
     std::string_view premiere;
 };
-// At the forms whose second row the search could not count out within its budget, that row too,
-// after each answer to the first (ReponseDe) that leaves more than two codes.
-struct SecondeLigne {
+// At the forms whose second and third rows the search could not count out within its budget,
+// those rows too: after each answer to the first row (ReponseDe) that leaves more than two codes,
+// and after each answer to that second row that does (`seconde`, -1 for the second row itself).
+struct LigneEcrite {
     int longueur;
     int couleurs;
     bool repetitions;
-    int reponse;
+    int premiere;
+    int seconde;
     std::string_view rangee;
 };
 
@@ -288,17 +372,36 @@ std::optional<Combinaison> PremiereLigneDe(const EspaceCodes& espace) {
     return Lue(r->premiere);
 }
 
-std::optional<Combinaison> SecondeLigneDe(const EspaceCodes& espace, const Essai& premiere) {
-    const std::optional<Combinaison> ouverture = PremiereLigneDe(espace);
-    const Comptage c = premiere.comptage;
-    if (!ouverture || premiere.rangee != *ouverture || c.bienPlaces < 0 || c.malPlaces < 0 ||
-        c.bienPlaces + c.malPlaces > espace.longueur())
-        return std::nullopt;
-    for (const SecondeLigne& s : SecondesLignes)
-        if (s.longueur == espace.longueur() && s.couleurs == espace.couleurs() &&
-            s.repetitions == espace.repetitions() && s.reponse == ReponseDe(c))
-            return Lue(s.rangee);
+namespace {
+
+// The written row after the answers `premiere` and `seconde` (-1: the second row).
+std::optional<Combinaison> Ecrite(const EspaceCodes& espace, int premiere, int seconde) {
+    for (const LigneEcrite& l : LignesEcrites)
+        if (l.longueur == espace.longueur() && l.couleurs == espace.couleurs() &&
+            l.repetitions == espace.repetitions() && l.premiere == premiere && l.seconde == seconde)
+            return Lue(l.rangee);
     return std::nullopt;
+}
+
+bool Valable(const EspaceCodes& espace, Comptage c) {
+    return c.bienPlaces >= 0 && c.malPlaces >= 0 && c.bienPlaces + c.malPlaces <= espace.longueur();
+}
+
+} // namespace
+
+std::optional<Combinaison> LigneEcriteDe(const EspaceCodes& espace, std::span<const Essai> essais) {
+    if (essais.empty() || essais.size() > 2)
+        return std::nullopt;
+    const std::optional<Combinaison> ouverture = PremiereLigneDe(espace);
+    if (!ouverture || essais[0].rangee != *ouverture || !Valable(espace, essais[0].comptage))
+        return std::nullopt;
+    const int premiere = ReponseDe(essais[0].comptage);
+    const std::optional<Combinaison> seconde = Ecrite(espace, premiere, -1);
+    if (essais.size() == 1 || !seconde)
+        return seconde;
+    if (essais[1].rangee != *seconde || !Valable(espace, essais[1].comptage))
+        return std::nullopt;
+    return Ecrite(espace, premiere, ReponseDe(essais[1].comptage));
 }
 
 std::optional<Proposition> ChercheProposition(const EspaceCodes& espace,
@@ -336,8 +439,8 @@ std::optional<Proposition> ProposeLigne(const EspaceCodes& espace, std::span<con
         livreValable ? PropositionDuLivre(espace.longueur(), essais) : std::nullopt;
     if (!ecrite && essais.empty())
         ecrite = PremiereLigneDe(espace);
-    else if (!ecrite && essais.size() == 1)
-        ecrite = SecondeLigneDe(espace, essais.front());
+    else if (!ecrite)
+        ecrite = LigneEcriteDe(espace, essais);
     const std::optional<IndiceCode> rangee = ecrite ? espace.indice(*ecrite) : std::nullopt;
     return Decrit(espace, possibles,
                   rangee ? *rangee

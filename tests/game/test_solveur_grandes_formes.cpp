@@ -1,7 +1,7 @@
 // The solver at the largest forms, six pegs of seven and eight colours and five of eight: codes
 // drawn with a fixed seed, each found within twelve rows scored by hand, through the codebreaker
-// "L'ordinateur cherche" as through the analysis of the same game; and the second rows written
-// for them ahead. Some seconds of one core.
+// "L'ordinateur cherche" as through the analysis of the same game; and the second and third rows
+// written for them ahead.
 
 #include "AnalysePartie.h"
 #include "CodesALaMain.h"
@@ -67,10 +67,23 @@ TEST(SolveurDesFormes, FindsCodesDrawnAtTheLargestFormsWithinTwelveRows) {
 }
 
 // At every form of more than 5 000 codes but the levels', the second row written after each
-// answer to the first row is the row the search finds there with no limit on its scorings, and
-// the one the solver plays; at the others none is written. Some ten seconds of one core.
-TEST(SolveurDesFormes, PlaysTheSecondRowItsUnlimitedSearchFindsAtTheLargestForms) {
-    std::size_t ecrites = 0;
+// answer to the first row, and the third after some answers to the second drawn with a fixed
+// seed, are the rows the search finds there with no limit on its scorings, and the ones the
+// solver plays; at the smaller forms none is written. Some ten seconds of one core.
+TEST(SolveurDesFormes, PlaysTheRowsItsUnlimitedSearchFindsAfterTheFirstAnswersAtTheLargestForms) {
+    constexpr unsigned graine = 27003;
+    std::cout << "seed " << graine << '\n';
+    std::mt19937 hasard(graine);
+    std::size_t secondes = 0, troisiemes = 0;
+    const auto reponses = [](int longueur) {
+        std::vector<Comptage> toutes;
+        for (int r = 0; r < NbReponses; ++r) {
+            const Comptage c = ComptageDe(r);
+            if (c.bienPlaces < longueur && c.bienPlaces + c.malPlaces <= longueur)
+                toutes.push_back(c);
+        }
+        return toutes;
+    };
     for (int repetitions : {1, 0})
         for (int longueur = 2; longueur <= LongueurMax; ++longueur)
             for (int couleurs = 2; couleurs <= NbCouleursMax; ++couleurs) {
@@ -80,29 +93,44 @@ TEST(SolveurDesFormes, PlaysTheSecondRowItsUnlimitedSearchFindsAtTheLargestForms
                 const EspaceCodes espace(longueur, couleurs, repetitions != 0);
                 const Combinaison premiere = *PremiereLigneDe(espace);
                 const std::vector<IndiceCode> tous = CodesPossibles(espace, {});
-                for (int r = 0; r < NbReponses; ++r) {
-                    const Essai essai{premiere, ComptageDe(r)};
-                    if (r == 7 * longueur ||
-                        essai.comptage.bienPlaces + essai.comptage.malPlaces > longueur)
-                        continue;
-                    SCOPED_TRACE(std::to_string(longueur) + " x " + std::to_string(couleurs) +
-                                 (repetitions ? "" : " without repeats") + ", answer " +
-                                 std::to_string(r));
-                    const std::vector<IndiceCode> possibles = Filtre(espace, tous, essai);
-                    const auto seconde = SecondeLigneDe(espace, essai);
+                for (Comptage c : reponses(longueur)) {
+                    const std::string forme = std::to_string(longueur) + " x " +
+                                              std::to_string(couleurs) +
+                                              (repetitions ? "" : " without repeats");
+                    SCOPED_TRACE(forme + ", first answer " + std::to_string(ReponseDe(c)));
+                    std::vector<Essai> essais{{premiere, c}};
+                    const std::vector<IndiceCode> possibles = Filtre(espace, tous, essais[0]);
+                    const auto seconde = LigneEcriteDe(espace, essais);
                     if (espace.taille() <= 5'000 || possibles.size() <= 2) {
                         EXPECT_FALSE(seconde);
                         continue;
                     }
                     ASSERT_TRUE(seconde);
-                    ++ecrites;
-                    const std::vector<Essai> essais{essai};
+                    ++secondes;
                     EXPECT_EQ(*seconde,
                               ChercheProposition(espace, essais, possibles, SansLimite)->rangee);
                     EXPECT_EQ(ProposeLigne(espace, essais)->rangee, *seconde);
+                    // One answer to the second row in sixteen, drawn.
+                    for (Comptage d : reponses(longueur)) {
+                        essais.resize(1);
+                        essais.push_back({*seconde, d});
+                        const std::vector<IndiceCode> encore = Filtre(espace, possibles, essais[1]);
+                        const auto troisieme = LigneEcriteDe(espace, essais);
+                        EXPECT_EQ(troisieme.has_value(), encore.size() > 2)
+                            << "second answer " << ReponseDe(d);
+                        if (!troisieme || hasard() % 16 != 0)
+                            continue;
+                        ++troisiemes;
+                        EXPECT_EQ(*troisieme,
+                                  ChercheProposition(espace, essais, encore, SansLimite)->rangee)
+                            << "second answer " << ReponseDe(d) << ", seed " << graine;
+                        EXPECT_EQ(ProposeLigne(espace, essais)->rangee, *troisieme);
+                    }
                 }
             }
-    EXPECT_GT(ecrites, 100u);
+    std::cout << secondes << " second rows and " << troisiemes << " third rows checked\n";
+    EXPECT_GT(secondes, 100u);
+    EXPECT_GT(troisiemes, 50u);
 }
 
 } // namespace

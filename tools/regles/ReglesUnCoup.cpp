@@ -10,7 +10,7 @@ namespace tavrel {
 namespace {
 
 // How well a row splits the possible codes by the rule's measure: the larger the better.
-double Mesure(RegleUnCoup regle, std::array<std::uint32_t, NbReponses>& taille) {
+double Mesure(RegleUnCoup regle, const std::array<std::uint32_t, NbReponses>& taille) {
     switch (regle) {
     case RegleUnCoup::TailleAttendue: {
         double carres = 0; // exact: integers well below 2^53
@@ -19,14 +19,14 @@ double Mesure(RegleUnCoup regle, std::array<std::uint32_t, NbReponses>& taille) 
         return -carres;
     }
     case RegleUnCoup::Entropie: {
-        // n times the entropy is n log n - sum t log t: the sum alone orders the rows. Summed
-        // from the smallest group up, so that two rows of the same group sizes tie exactly.
-        std::sort(taille.begin(), taille.end());
-        double somme = 0;
+        // n times the entropy is n log n - sum t log t: the sum alone orders the rows. Each term
+        // in fixed point (2^-32), so that rows whose sums are equal tie exactly: many are, as
+        // 4 log 4 = 8 = 4 (2 log 2).
+        std::int64_t somme = 0;
         for (std::uint32_t t : taille)
             if (t > 1)
-                somme += t * std::log2(static_cast<double>(t));
-        return -somme;
+                somme += std::llround(std::ldexp(t * std::log2(static_cast<double>(t)), 32));
+        return -static_cast<double>(somme);
     }
     case RegleUnCoup::PlusDeParts:
         return static_cast<double>(

@@ -49,7 +49,11 @@ class Evaluateur {
 public:
     Evaluateur(const EspaceCodes& espace, std::vector<EspaceCodes::Empreinte> codes,
                Critere critere = Critere::PlusDeParts)
-        : espace_(espace), codes_(std::move(codes)), critere_(critere) {}
+        : espace_(espace), codes_(std::move(codes)), critere_(critere) {
+        for (int bien = 0; bien <= espace.longueur(); ++bien)
+            for (int mal = 0; bien + mal <= espace.longueur(); ++mal)
+                reponses_.push_back(static_cast<std::uint8_t>(ReponseDe({bien, mal})));
+    }
 
     // Empty as soon as the row cannot stay within `borne`: it cannot be the best.
     std::optional<Partage> partage(IndiceCode rangee, Borne borne = {}) const {
@@ -57,6 +61,20 @@ public:
         const EspaceCodes::Empreinte e = espace_.empreinte(rangee);
         const std::uint8_t* communs = espace_.communs(e.multiset);
         Partage p;
+        if (critere_ == Critere::Entropie) {
+            // The entropy (and the sum of squares) alone, with nothing to cut the count short.
+            for (const EspaceCodes::Empreinte& code : codes_)
+                ++taille[static_cast<std::size_t>(espace_.reponse(e, communs, code))];
+            const std::vector<std::int64_t>& tLogT = TLogT();
+            std::int64_t somme = 0;
+            for (std::uint8_t r : reponses_) {
+                const std::uint32_t t = taille[r];
+                somme += tLogT[t];
+                p.carres += std::uint64_t{t} * t;
+            }
+            p.entropie = -static_cast<double>(somme); // in fixed point: the same in any order
+            return p;
+        }
         std::uint32_t plusGrand = 0;
         int restants = static_cast<int>(codes_.size());
         for (const EspaceCodes::Empreinte& code : codes_) {
@@ -70,14 +88,6 @@ public:
         // Only the row itself wins, so a group of two or more is never the win.
         const bool gagne = taille[static_cast<std::size_t>(7 * espace_.longueur())] != 0;
         p.pireReste = plusGrand >= 2 ? plusGrand : p.groupes > static_cast<int>(gagne) ? 1 : 0;
-        if (critere_ == Critere::Entropie) {
-            // In fixed point, so that the sum does not depend on the order of the groups.
-            const std::vector<std::int64_t>& tLogT = TLogT();
-            std::int64_t somme = 0;
-            for (std::uint32_t t : taille)
-                somme += tLogT[t];
-            p.entropie = -static_cast<double>(somme);
-        }
         return p;
     }
 
@@ -85,6 +95,7 @@ private:
     const EspaceCodes& espace_;
     std::vector<EspaceCodes::Empreinte> codes_;
     Critere critere_;
+    std::vector<std::uint8_t> reponses_; // the answers a row can get: bien + mal <= pegs
 };
 
 // The colours that appear in a played row: the others are still interchangeable.
@@ -178,9 +189,9 @@ IndiceCode EnDeuxTemps(const EspaceCodes& espace, const std::vector<IndiceCode>&
     const std::size_t toutes = candidates.size() + autres.size();
     std::size_t retenues = std::clamp<std::size_t>(budget / 2 / n, MinRetenues, MaxRetenues);
     std::size_t reste = budget - std::min(budget, retenues * (n + SurcoutRangee));
-    std::size_t nbCodes =
-        std::clamp<std::size_t>(reste / toutes, MinCodes + SurcoutRangee, n + SurcoutRangee) -
-        SurcoutRangee;
+    std::size_t nbCodes = std::min(n, std::max(MinCodes, reste / toutes > SurcoutRangee
+                                                             ? reste / toutes - SurcoutRangee
+                                                             : std::size_t{0}));
     if (nbCodes >= n) { // the first count is on every code: it is the only one
         retenues = 1;
         reste = budget;
@@ -204,7 +215,10 @@ IndiceCode EnDeuxTemps(const EspaceCodes& espace, const std::vector<IndiceCode>&
     std::vector<Notee> notees;
     notees.reserve(retenues + 1);
     const auto note = [&](IndiceCode i, bool possible) {
-        notees.push_back({Cle(critere, *apercu.partage(i), possible), i});
+        Notee n{Cle(critere, *apercu.partage(i), possible), i};
+        if (notees.size() == retenues && !mieux(n, notees.front()))
+            return; // no better than the worst kept
+        notees.push_back(n);
         std::push_heap(notees.begin(), notees.end(), mieux);
         if (notees.size() > retenues) {
             std::pop_heap(notees.begin(), notees.end(), mieux);

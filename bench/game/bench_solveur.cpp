@@ -1,8 +1,10 @@
 // The engine behind the analysis and the hint: the codes still possible and the solver's
 // proposal, timed on the worst positions found (the slowest of a level is the one that bounds a
-// decision's time: 50 ms of one core at most); and the solver's figures over every code of each
-// level (rows on average, at worst, and games won in each row), kept as counters and the label
-// of the "Bilan" benchmarks.
+// decision's time: 50 ms of one core at most), at the levels and over the grid of every playable
+// form ("Decision_"); the solver's figures over every code of each level (rows on average, at
+// worst, and games won in each row), kept as counters and the label of the "Bilan" benchmarks;
+// and the table of forms, the solver beside the one-step rules at each ("BilanDesFormes", run by
+// hand: about an hour in all, four threads a form).
 
 #include "BilanSolveur.h"
 #include "CodesPossibles.h"

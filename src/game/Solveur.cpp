@@ -21,8 +21,8 @@ struct Partage {
     int groupes = 0;           // distinct counts it can get
     std::size_t pireReste = 0; // largest group, the win aside
     std::uint64_t carres = 0; // sum of the groups' squared sizes: n times the codes left on average
-    double entropie =
-        0; // n times the entropy of the groups, less n log n: minus sum t log t (2^-32)
+    // n times the entropy of the groups less n log2 n, minus sum t log2 t, in units of 2^-32.
+    double entropie = 0;
 };
 
 // How far a row's count may go before it cannot beat the best row so far.
@@ -325,11 +325,11 @@ IndiceCode Cherche(const EspaceCodes& espace, std::span<const Essai> essais,
     return meilleure;
 }
 
-// What is worked out ahead for a form's codes: the criterion that plays them best of the three
-// (fewest rows on average over every code, within the fewest rows at worst; over a sample of
-// 2 000 beyond 50 000 codes), and the first row the search finds with no limit by it (palette
-// numbers, one digit a peg). The bilan benchmark (bench_solveur) measures the criteria; a test
-// checks each first row against the search.
+// What is worked out ahead for a form's codes: the criterion that plays them best of the four
+// (fewest rows on average over every code, no longer at worst than the best one-step rule; over
+// a sample of 2 000 beyond 50 000 codes), and the first row the search finds with no limit by it
+// (palette numbers, one digit a peg). The bilan benchmark (bench_solveur) measures the solver;
+// the tests check the written rows against the search.
 struct ReglageForme {
     int longueur;
     int couleurs;

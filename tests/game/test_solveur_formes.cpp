@@ -49,43 +49,34 @@ Pions PionsDe(const Combinaison& c) {
     return Pions(c.pions.begin(), c.pions.begin() + c.longueur);
 }
 
-// Over every code, the solver's rows on average are no more than each rule's, and its longest
-// game no longer than the longest of the rule with the fewest rows on average; at 4 x 4 without
-// repeats, no longer than any rule's.
+// Over every code, the solver needs no more rows in all than any of the three rules, and its
+// longest game is no longer than the shortest of theirs.
 TEST(SolveurDesFormes, NeedsNoMoreRowsThanTheBestOneStepRuleOverEveryCodeOfSmallForms) {
-    struct Cas {
-        FormePartie forme;
-        bool pireQueChaque; // its longest game no longer than any rule's
+    const std::vector<FormePartie> table{
+        Forme(2, 2, true),  Forme(3, 3, true), Forme(3, 4, false), Forme(4, 4, true),
+        Forme(3, 7, false), Forme(2, 8, true), Forme(4, 4, false), Forme(3, 8, true),
     };
-    const std::vector<Cas> table{
-        {Forme(2, 2, true), true},  {Forme(3, 3, true), true},  {Forme(3, 4, false), true},
-        {Forme(4, 4, true), true},  {Forme(3, 7, false), true}, {Forme(2, 8, true), true},
-        {Forme(4, 4, false), true}, {Forme(3, 8, true), true},
-    };
-    for (const Cas& c : table) {
-        SCOPED_TRACE(Nom(c.forme));
-        const EspaceCodes& espace = EspaceDeForme(c.forme);
-        const BilanSolveur solveur = BilanDuSolveur(c.forme);
+    for (const FormePartie& forme : table) {
+        SCOPED_TRACE(Nom(forme));
+        const EspaceCodes& espace = EspaceDeForme(forme);
+        const BilanSolveur solveur = BilanDuSolveur(forme);
         EXPECT_EQ(solveur.parties, espace.taille());
         EXPECT_EQ(solveur.perdues, 0u);
-        std::cout << Nom(c.forme) << ": solver " << solveur.lignesJouees << " rows, "
-                  << solveur.pire << " at worst";
+        std::cout << Nom(forme) << ": solver " << solveur.lignesJouees << " rows, " << solveur.pire
+                  << " at worst";
         std::size_t meilleures = SIZE_MAX;
-        int pireDeLaMeilleure = 0, plusCourtPire = 99;
+        int plusCourtPire = 99;
         for (RegleUnCoup regle : ReglesUnCoup) {
             const BilanSolveur b = BilanDeLaRegleUnCoup(regle, espace);
             ASSERT_EQ(b.perdues, 0u);
+            ASSERT_EQ(b.parties, espace.taille());
             std::cout << "; " << NomRegle(regle) << ' ' << b.lignesJouees << ", " << b.pire;
-            if (b.lignesJouees < meilleures ||
-                (b.lignesJouees == meilleures && b.pire < pireDeLaMeilleure)) {
-                meilleures = b.lignesJouees;
-                pireDeLaMeilleure = b.pire;
-            }
+            meilleures = std::min(meilleures, b.lignesJouees);
             plusCourtPire = std::min(plusCourtPire, b.pire);
         }
         std::cout << '\n';
         EXPECT_LE(solveur.lignesJouees, meilleures);
-        EXPECT_LE(solveur.pire, c.pireQueChaque ? plusCourtPire : pireDeLaMeilleure);
+        EXPECT_LE(solveur.pire, plusCourtPire);
     }
 }
 

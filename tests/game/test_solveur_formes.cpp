@@ -1,7 +1,8 @@
 // The solver at forms other than the levels': over every code of small forms it needs no more
 // rows than the best of the classic one-step rules, on average and at worst; it finds every code
-// within the form's rows; it opens each form with the row its unlimited search finds. The
-// one-step rules themselves pick what a plain count over every row picks.
+// within the form's rows, at the largest forms too; it opens each form with the row its
+// unlimited search finds. The one-step rules themselves pick what a plain count over every row
+// picks.
 
 #include "AnalysePartie.h"
 #include "BilanSolveur.h"
@@ -177,6 +178,55 @@ TEST(SolveurDesFormes, FindsEveryCodeWithinTheFormsRows) {
         const BilanSolveur bilan = BilanDuSolveur(forme);
         EXPECT_EQ(bilan.perdues, 0u);
         EXPECT_EQ(bilan.lignesJouees, lignes);
+    }
+}
+
+// At the largest forms, five pegs and six of eight colours, six of seven: codes drawn with a
+// fixed seed, each found within twelve rows scored by hand, through "L'ordinateur cherche" as
+// through the analysis of the same game.
+TEST(SolveurDesFormes, FindsCodesDrawnAtTheLargestFormsWithinTwelveRows) {
+    struct Cas {
+        int longueur, couleurs;
+        bool repetitions;
+        int parties;
+    };
+    const std::vector<Cas> table{
+        {5, 8, true, 6}, {6, 8, true, 5}, {6, 7, true, 3}, {6, 8, false, 3}};
+    constexpr unsigned graine = 27027;
+    std::cout << "seed " << graine << '\n';
+    std::mt19937 hasard(graine);
+    for (const Cas& c : table) {
+        FormePartie forme = FormeNormale;
+        forme.niveau = "PERSO";
+        forme.longueur = c.longueur;
+        forme.couleurs = c.couleurs;
+        forme.repetitions = c.repetitions;
+        ASSERT_TRUE(FormeJouable(forme));
+        const EspaceCodes& espace = EspaceDeForme(forme);
+        std::uniform_int_distribution<IndiceCode> tirage(
+            0, static_cast<IndiceCode>(espace.taille() - 1));
+        for (int partie = 0; partie < c.parties; ++partie) {
+            const Combinaison secret = espace.combinaison(tirage(hasard));
+            const Pions code(secret.pions.begin(), secret.pions.begin() + c.longueur);
+            SCOPED_TRACE(std::to_string(c.longueur) + " x " + std::to_string(c.couleurs) +
+                         ", game " + std::to_string(partie) + ", seed " + std::to_string(graine));
+            Decodeur d(forme);
+            while (d.etat() == EtatDecodeur::Cherche && d.rangees() < forme.lignes) {
+                const Combinaison r = *d.proposition();
+                ASSERT_TRUE(espace.indice(r)) << "a code of the form";
+                ASSERT_EQ(d.repond(CompteAlaMain(
+                              Pions(r.pions.begin(), r.pions.begin() + r.longueur), code)),
+                          "");
+            }
+            ASSERT_EQ(d.etat(), EtatDecodeur::Trouve);
+            EXPECT_EQ(d.code(), secret);
+            const AnalyseDePartie a = AnalysePartie(espace, d.essais(), secret, true);
+            ASSERT_EQ(a.lignes.size(), d.essais().size());
+            for (std::size_t k = 0; k < a.lignes.size(); ++k) {
+                ASSERT_TRUE(a.lignes[k].solveur);
+                EXPECT_EQ(a.lignes[k].solveur->rangee, d.essais()[k].rangee) << "row " << k;
+            }
+        }
     }
 }
 

@@ -11,6 +11,7 @@ void Jeu::oublieCoups() {
 }
 
 void Jeu::joueCoup(int ligne, int colonne, int couleur) {
+    refusDit_ = false;
     if (anneau_)
         anneau_ = colonne;
     if (couleur < 0) {
@@ -75,8 +76,10 @@ bool Jeu::rangeeEnAttente() const {
 bool Jeu::ValideRangee() {
     if (!rangeeEnAttente())
         return false;
+    // Asked again: a refusal is told again.
+    refusDit_ = false;
     Ligne_Complete(plateau_.ligneOuverte());
-    return true;
+    return !refusDit_;
 }
 
 void Jeu::setValideChaqueRangee(bool actif) {

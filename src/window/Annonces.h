@@ -2,7 +2,7 @@
 // What the game tells a screen reader as it happens, from the game's events: each scored row's
 // counts, the end of a game (won with its points, or lost) with the code, each new game with its
 // level, the hint's proposal, the moves taken back and done again, a full row that waits to be
-// scored and a game given up.
+// scored, a row the demanding mode refuses and a game given up.
 
 #include "Annonceur.h"
 #include "EvenementsPartie.h"

@@ -33,8 +33,8 @@ ENTREES = ["Nouvelle partie", "Niveau Facile", "Niveau Normal", "Niveau Difficil
            "Parties des jours passés…", "Jouer une partie par son numéro…",
            "Rejouer cette partie", "Copier le résultat", "Indice",
            "Analyse de la partie", "Statistiques", "L'ordinateur cherche", "Lettres sur les pions",
-           "Valider chaque rangée", "Son", "Taille de la fenêtre", "Aide", "A propos de Tavrel",
-           "Quitter"]
+           "Valider chaque rangée", "Mode exigeant", "Son", "Taille de la fenêtre", "Aide",
+           "A propos de Tavrel", "Quitter"]
 # The window's sizes on this test's screen of 1024x768, which has no room for 200 %: greyed, and
 # the reason said in its name.
 TAILLES = ["100 %", "150 %", "200 % (trop grande pour l'écran)"]

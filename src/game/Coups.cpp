@@ -63,6 +63,10 @@ bool Jeu::Abandonne() {
 }
 
 bool Jeu::rangeeEnAttente() const {
+    return valideChaque_ && rangeePleine();
+}
+
+bool Jeu::rangeePleine() const {
     const int ligne = plateau_.ligneOuverte();
     if (ligne == 0 || PartieFinie)
         return false;
@@ -88,7 +92,7 @@ void Jeu::setValideChaqueRangee(bool actif) {
 }
 
 void Jeu::jugeSiComplete() {
-    if (!valideChaque_ && rangeeEnAttente())
+    if (!valideChaque_ && rangeePleine())
         Ligne_Complete(plateau_.ligneOuverte());
 }
 

@@ -150,7 +150,8 @@ public:
     // taken back.
     bool valideChaqueRangee() const { return valideChaque_; }
     void setValideChaqueRangee(bool actif);
-    // Whether the open row is full and waits to be scored.
+    // Whether the open row is full and waits to be scored: with the option on. Off, a full row
+    // the demanding mode refused does not wait; the player changes it.
     bool rangeeEnAttente() const;
     // Scores the open row when it waits; false otherwise, and when the demanding mode refuses it.
     bool ValideRangee();
@@ -179,6 +180,7 @@ private:
     void placeSuggestion();    // the suggestion shown, into the open row's empty holes, then scored
     void apresCoup(int ligne); // a full row: scored at once, or said to wait
     void jugeSiComplete();     // scores a waiting row when the option is off
+    bool rangeePleine() const; // the open row is full, the game not over
     // Whether the demanding mode refuses full row `ligne`, said when not yet said for it.
     bool refuse(int ligne);
     // A peg placed or emptied by the player, as the history keeps it: palette numbers, -1 empty.

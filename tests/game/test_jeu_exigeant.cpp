@@ -236,8 +236,11 @@ TEST(JeuExigeant, ARefusedRowStaysOpenForUndoRedoAndAChangedPegAndIsToldOncePerF
     EXPECT_EQ(p.compte(journalRefus(2, *pourquoi)), 1);
     EXPECT_EQ(p.messages(), 1);
 
-    // Nothing more is said of it until it changes: not when the other option is set again.
+    // Nothing more is said of it until it changes: not when the other option is set again, nor
+    // by a request to score it, since it does not wait.
     p.b.jeu.setValideChaqueRangee(false);
+    EXPECT_FALSE(p.b.jeu.rangeeEnAttente());
+    EXPECT_FALSE(p.b.jeu.ValideRangee());
     EXPECT_EQ(p.messages(), 1);
     EXPECT_EQ(p.b.jeu.essais().size(), 1u);
 

@@ -123,6 +123,18 @@ TEST_F(ChangerDAvisTest, TheDemandingModeIsKeptInTheFileOnceChosenAndItsRefusalA
     EXPECT_EQ(annonce(), QStringLiteral("Rangée 2 refusée. ") + QString::fromStdString(raison));
     EXPECT_EQ(fenetre->annonces().nombre(), avant + 1) << "said once";
 
+    // Without "Valider chaque rangée" the refused row does not wait: Return keeps pressing the
+    // focused button, and the game with its pegs is set aside by "Nouvelle partie".
+    EXPECT_FALSE(jeu().rangeeEnAttente());
+    ctrl<QWidget>("BtNouvelle")->setFocus();
+    tape(Qt::Key_Return);
+    EXPECT_EQ(std::count_if(effets.journal.begin(), effets.journal.end(),
+                            [](const std::string& e) { return e.rfind("message:", 0) == 0; }),
+              1)
+        << "no second refusal";
+    EXPECT_EQ(ligne(1), ".....");
+    EXPECT_TRUE(jeu().partieGardee());
+
     // Read back by the next run.
     recree();
     EXPECT_TRUE(fenetre->exigeant());

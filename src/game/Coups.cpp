@@ -11,6 +11,7 @@ void Jeu::oublieCoups() {
 }
 
 void Jeu::joueCoup(int ligne, int colonne, int couleur) {
+    refusDit_ = false;
     if (anneau_)
         anneau_ = colonne;
     if (couleur < 0) {
@@ -62,6 +63,10 @@ bool Jeu::Abandonne() {
 }
 
 bool Jeu::rangeeEnAttente() const {
+    return valideChaque_ && rangeePleine();
+}
+
+bool Jeu::rangeePleine() const {
     const int ligne = plateau_.ligneOuverte();
     if (ligne == 0 || PartieFinie)
         return false;
@@ -75,8 +80,10 @@ bool Jeu::rangeeEnAttente() const {
 bool Jeu::ValideRangee() {
     if (!rangeeEnAttente())
         return false;
+    // Asked again: a refusal is told again.
+    refusDit_ = false;
     Ligne_Complete(plateau_.ligneOuverte());
-    return true;
+    return !refusDit_;
 }
 
 void Jeu::setValideChaqueRangee(bool actif) {
@@ -85,7 +92,7 @@ void Jeu::setValideChaqueRangee(bool actif) {
 }
 
 void Jeu::jugeSiComplete() {
-    if (!valideChaque_ && rangeeEnAttente())
+    if (!valideChaque_ && rangeePleine())
         Ligne_Complete(plateau_.ligneOuverte());
 }
 

@@ -5,6 +5,7 @@
 // nothing by default, so a listener takes only the events it needs.
 
 #include "Combinaison.h"
+#include "ModeExigeant.h"
 #include "PartieDuJour.h"
 
 #include <string_view>
@@ -37,6 +38,9 @@ public:
     virtual void coupRetabli(int /*ligne*/, int /*colonne*/, int /*couleur*/) {}
     // With "Valider chaque rangée", the open row `ligne` is full and waits to be scored.
     virtual void rangeeComplete(int /*ligne*/) {}
+    // With "Mode exigeant", the full open row `ligne` cannot be the code (`pourquoi`): it is not
+    // scored and stays open with its pegs. Said before the message box with the reason.
+    virtual void rangeeRefusee(int /*ligne*/, const RangeeImpossible& /*pourquoi*/) {}
     // The player gave the game in progress up: it is over, its code shown.
     virtual void abandon(std::string_view /*niveau*/, const Combinaison& /*code*/) {}
     // Row `ligne` was filled and scored: its counts ("Bien placés", "Mal placés") are shown.

@@ -67,6 +67,7 @@ bool Jeu::MontreSuggestion(const RepereIndice& pour, const Combinaison& rangee) 
     if (repereIndice() != pour || rangee.longueur != forme().longueur)
         return false;
     suggestion_ = {pour, rangee};
+    derniereSuggestion_ = suggestion_;
     aidee_ = true;
     signale([&](EvenementsPartie& e) { e.suggestionMontree(pour.ligne, rangee); });
     return true;

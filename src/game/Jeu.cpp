@@ -51,6 +51,7 @@ bool Jeu::Pose(int ligne, int colonne, int indexPalette) {
         annulables_.push_back({ligne, colonne, avant, indexPalette});
         retablissables_.clear();
     }
+    refusDit_ = false;
     plateau_.setCouleurTrou(ligne, colonne,
                             PaletteComplete[static_cast<std::size_t>(indexPalette)]);
     signale([&](EvenementsPartie& e) { e.pionPose(ligne, colonne, indexPalette); });
@@ -69,6 +70,7 @@ void Jeu::Vide(int ligne, int colonne) {
         return;
     annulables_.push_back({ligne, colonne, IndexCouleur(t.couleur), -1});
     retablissables_.clear();
+    refusDit_ = false;
     plateau_.setCouleurTrou(ligne, colonne, clSilver);
     signale([&](EvenementsPartie& e) { e.trouVide(ligne, colonne); });
 }

@@ -150,10 +150,20 @@ public:
     // taken back.
     bool valideChaqueRangee() const { return valideChaque_; }
     void setValideChaqueRangee(bool actif);
-    // Whether the open row is full and waits to be scored.
+    // Whether the open row is full and waits to be scored: with the option on. Off, a full row
+    // the demanding mode refused does not wait; the player changes it.
     bool rangeeEnAttente() const;
-    // Scores the open row when it waits; false otherwise.
+    // Scores the open row when it waits; false otherwise, and when the demanding mode refuses it.
     bool ValideRangee();
+
+    // "Mode exigeant": on, a full open row that cannot be the code given the counts of every row
+    // scored before it (RangeeExclue) is not scored. It stays open with its pegs, to be changed,
+    // emptied and taken back as before; rangeeRefusee, then a message box with the reason, say
+    // so once for the row as it stands (with "Valider chaque rangée", each time it is asked to be
+    // scored). The suggestion shown in the row is never refused. Turned on or off, it applies
+    // from the next full row.
+    bool exigeant() const { return exigeant_; }
+    void setExigeant(bool actif) { exigeant_ = actif; }
 
 private:
     void choisitForme(const FormePartie& forme); // the level command's own part
@@ -170,6 +180,9 @@ private:
     void placeSuggestion();    // the suggestion shown, into the open row's empty holes, then scored
     void apresCoup(int ligne); // a full row: scored at once, or said to wait
     void jugeSiComplete();     // scores a waiting row when the option is off
+    bool rangeePleine() const; // the open row is full, the game not over
+    // Whether the demanding mode refuses full row `ligne`, said when not yet said for it.
+    bool refuse(int ligne);
     // A peg placed or emptied by the player, as the history keeps it: palette numbers, -1 empty.
     struct Coup {
         int ligne;
@@ -194,6 +207,10 @@ private:
     std::vector<Coup> retablissables_;
     bool valideChaque_ = false;
     bool abandonnee_ = false;
+    bool exigeant_ = false;
+    bool refusDit_ = false; // the open row, as it stands, was refused and told so
+    // The last suggestion shown, and where: the demanding mode lets it through.
+    std::optional<std::pair<RepereIndice, Combinaison>> derniereSuggestion_;
 
     std::vector<Essai> essais_;
     std::optional<PartieGardee> gardee_;

@@ -45,6 +45,7 @@ void Jeu::metEnPlace() {
     aidee_ = false;
     anneau_.reset();
     abandonnee_ = false;
+    refusDit_ = false;
     oublieCoups();
     essais_.clear();
     Affiche_Score();
@@ -236,6 +237,7 @@ void Jeu::poseGardee(const PartieGardee& p) {
         premierIndice_ = RepereIndice{partie_, ligne};
     if (p.suggestion)
         suggestion_ = {RepereIndice{partie_, ligne}, *p.suggestion};
+    derniereSuggestion_ = suggestion_;
     aidee_ = p.aidee;
     anneau_ = p.anneau;
     numero_ = p.numero;

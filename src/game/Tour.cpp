@@ -1,6 +1,8 @@
 #include "Conversion.h"
 #include "Jeu.h"
 #include "LecturePlateau.h"
+#include "ModeExigeant.h"
+#include "Mots.h"
 
 #include <algorithm>
 
@@ -25,6 +27,9 @@ void Jeu::Ligne_Complete(int ligne) {
             return;
     }
 
+    if (refuse(ligne))
+        return;
+
     // A scored row is never taken back.
     oublieCoups();
     for (int c = 1; c <= NbColonnes; ++c)
@@ -38,6 +43,30 @@ void Jeu::Ligne_Complete(int ligne) {
     if (anneau_)
         anneau_ = 1;
     signale([&](EvenementsPartie& e) { e.ligneOuverte(ligne + 1); });
+}
+
+bool Jeu::refuse(int ligne) {
+    if (!exigeant_)
+        return false;
+    const FormePartie& f = forme();
+    const auto rangee = RangeeDuPlateau(plateau_, ligne, f);
+    if (!rangee)
+        return false; // not a row of the form: a board set by hand
+    if (derniereSuggestion_ && derniereSuggestion_->first == RepereIndice{partie_, ligne} &&
+        derniereSuggestion_->second == *rangee)
+        return false;
+    // The rows scored before this one.
+    const std::size_t avant = std::min(essais_.size(), static_cast<std::size_t>(ligne - 1));
+    const auto pourquoi = RangeeExclue(f, std::span<const Essai>(essais_.data(), avant), *rangee);
+    if (!pourquoi)
+        return false;
+    if (!refusDit_) {
+        // Marked before the box, which lets other events run while it is open.
+        refusDit_ = true;
+        signale([&](EvenementsPartie& e) { e.rangeeRefusee(ligne, *pourquoi); });
+        effets_.message(rangeeImpossibleEcrite(*pourquoi));
+    }
+    return true;
 }
 
 void Jeu::OuvreLigne(int ligne) {

@@ -102,6 +102,7 @@ Options litOptions(const ProfilIni& profil) {
     o.lettres = active(profil, CleLettres, false);
     o.son = active(profil, CleSon, true);
     o.valider = active(profil, CleValider, false);
+    o.exigeant = active(profil, CleExigeant, false);
     if (const auto taille = entierLu(profil, SectionOptions, CleTaille, 0, 1000))
         o.taille = tailleAdmise(*taille);
     return o;

@@ -115,6 +115,8 @@ Demande suivie(const Demande& avant, const Demande& apres) {
         d.son = avant.son;
     if (!d.valider)
         d.valider = avant.valider;
+    if (!d.exigeant)
+        d.exigeant = avant.exigeant;
     if (!d.taille)
         d.taille = avant.taille;
     if (!d.aide)
@@ -181,6 +183,8 @@ Bilan enregistre(const QString& chemin, const Demande& d, std::optional<Records>
         ecritOption(profil, CleSon, *d.son);
     if (d.valider)
         ecritOption(profil, CleValider, *d.valider);
+    if (d.exigeant)
+        ecritOption(profil, CleExigeant, *d.exigeant);
     if (d.taille)
         ecritTaille(profil, *d.taille);
     bilan.options = litOptions(profil);

@@ -31,7 +31,7 @@ struct Demande {
     // file has gone since).
     std::optional<ComptesStatistiques> statistiques;
     Statistiques totaux{};
-    std::optional<bool> lettres, son, valider; // options changed since the last save
+    std::optional<bool> lettres, son, valider, exigeant; // options changed since the last save
     std::optional<int> taille;
     std::optional<PlaceAide> aide; // the help window moved or resized since the last save
     // The games of the day the copy knows of: those the file lacks join it.

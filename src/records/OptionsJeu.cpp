@@ -22,9 +22,12 @@ bool FichierOptions::sauve(const Options& options) const {
     Demande d;
     d.lettres = options.lettres;
     d.son = options.son;
-    // Written once chosen: a file that never had it stays as it was.
-    if (options.valider || charge().valider)
+    // Written once chosen: a file that never had them stays as it was.
+    const Options lues = charge();
+    if (options.valider || lues.valider)
         d.valider = options.valider;
+    if (options.exigeant || lues.exigeant)
+        d.exigeant = options.exigeant;
     d.taille = options.taille;
     std::optional<Records> charges;
     return reussie(enregistre(chemin_, d, charges, IdentiteCopie{}).issue);

@@ -8,10 +8,11 @@
 namespace tavrel {
 
 struct Options {
-    bool lettres = false; // each peg shows its colour's initial
-    bool son = true;      // the spoken cues play
-    bool valider = false; // a full row waits for Enter before it is scored
-    int taille = 100;     // the window's size, in per cent: one of TaillesFenetre
+    bool lettres = false;  // each peg shows its colour's initial
+    bool son = true;       // the spoken cues play
+    bool valider = false;  // a full row waits for Enter before it is scored
+    bool exigeant = false; // a row that cannot be the code is refused before it is scored
+    int taille = 100;      // the window's size, in per cent: one of TaillesFenetre
 
     friend bool operator==(const Options&, const Options&) = default;
 };
@@ -20,6 +21,7 @@ inline constexpr const char* SectionOptions = "OPTIONS";
 inline constexpr const char* CleLettres = "Lettres";
 inline constexpr const char* CleSon = "Son";
 inline constexpr const char* CleValider = "Valider";
+inline constexpr const char* CleExigeant = "Exigeant";
 inline constexpr const char* CleTaille = "Taille";
 
 // The sizes the window can take, in per cent of its own; the first is its own.

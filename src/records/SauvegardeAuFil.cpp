@@ -60,6 +60,7 @@ Demande SauvegardeAuFil::demande(std::vector<PartieGardee> parties) {
     d.lettres = std::exchange(lettres_, std::nullopt);
     d.son = std::exchange(son_, std::nullopt);
     d.valider = std::exchange(valider_, std::nullopt);
+    d.exigeant = std::exchange(exigeant_, std::nullopt);
     d.taille = std::exchange(taille_, std::nullopt);
     d.aide = std::exchange(aide_, std::nullopt);
     // Every day known, each time: a day's result never changes, so the file takes what it lacks.
@@ -82,9 +83,10 @@ void SauvegardeAuFil::sauve() {
 }
 
 void SauvegardeAuFil::optionChangee(const char* cle, bool valeur) {
-    (std::strcmp(cle, CleLettres) == 0 ? lettres_
-     : std::strcmp(cle, CleSon) == 0   ? son_
-                                       : valider_) = valeur;
+    (std::strcmp(cle, CleLettres) == 0    ? lettres_
+     : std::strcmp(cle, CleSon) == 0      ? son_
+     : std::strcmp(cle, CleExigeant) == 0 ? exigeant_
+                                          : valider_) = valeur;
     sauve();
 }
 

@@ -69,7 +69,7 @@ private:
     CarnetJours& jours_;
     GardienTavrel& gardien_;
     bool recordsCharges_ = false;
-    std::optional<bool> lettres_, son_, valider_;
+    std::optional<bool> lettres_, son_, valider_, exigeant_;
     std::optional<int> taille_;
     std::optional<PlaceAide> aide_;
     std::deque<PartieDeCopie> autres_; // kept by earlier runs, offered after the one set aside

@@ -1,6 +1,7 @@
 #include "Annonces.h"
 
 #include "Couleurs.h"
+#include "Mots.h"
 #include "NomsAccessibles.h"
 #include "NomsOrdinateur.h"
 #include "TexteQt.h"
@@ -35,6 +36,11 @@ QString annonceCoup(bool retabli, int ligne, int colonne, int couleur) {
 
 QString annonceRangeeComplete(int ligne) {
     return QStringLiteral("Rangée %1 complète : Entrée pour la valider.").arg(ligne);
+}
+
+QString annonceRangeeRefusee(int ligne, const RangeeImpossible& pourquoi) {
+    return QStringLiteral("Rangée %1 refusée. ").arg(ligne) +
+           texteQt(rangeeImpossibleEcrite(pourquoi));
 }
 
 QString annonceAbandon(const Combinaison& code) {
@@ -109,6 +115,11 @@ void Annonces::coupRetabli(int ligne, int colonne, int couleur) {
 
 void Annonces::rangeeComplete(int ligne) {
     annonce(annonceRangeeComplete(ligne));
+}
+
+// The reason's box opens right after: said once it is closed.
+void Annonces::rangeeRefusee(int ligne, const RangeeImpossible& pourquoi) {
+    annonce(annonceRangeeRefusee(ligne, pourquoi), true);
 }
 
 void Annonces::abandon(std::string_view, const Combinaison& code) {

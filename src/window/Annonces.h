@@ -2,7 +2,7 @@
 // What the game tells a screen reader as it happens, from the game's events: each scored row's
 // counts, the end of a game (won with its points, or lost) with the code, each new game with its
 // level, the hint's proposal, the moves taken back and done again, a full row that waits to be
-// scored and a game given up.
+// scored, a row the demanding mode refuses and a game given up.
 
 #include "Annonceur.h"
 #include "EvenementsPartie.h"
@@ -33,6 +33,7 @@ public:
     void coupAnnule(int ligne, int colonne, int couleur) override;
     void coupRetabli(int ligne, int colonne, int couleur) override;
     void rangeeComplete(int ligne) override;
+    void rangeeRefusee(int ligne, const RangeeImpossible& pourquoi) override;
     void abandon(std::string_view niveau, const Combinaison& code) override;
 
     // What says them; the last message, empty before the first.
@@ -61,6 +62,8 @@ QString annoncePartieReprise(std::string_view niveau, int longueurCode, int lign
 // A move taken back (retabli false) or done again: the hole as it now is.
 QString annonceCoup(bool retabli, int ligne, int colonne, int couleur);
 QString annonceRangeeComplete(int ligne);
+// A full row the demanding mode refuses, with the reason the message box gives.
+QString annonceRangeeRefusee(int ligne, const RangeeImpossible& pourquoi);
 QString annonceAbandon(const Combinaison& code);
 
 } // namespace tavrel

@@ -23,6 +23,7 @@ struct EtatMenu {
     bool son = true;
     bool annuler = false, retablir = false, abandonner = false; // whether there is something to do
     bool valider = false;                                       // "Valider chaque rangée"
+    bool exigeant = false;                                      // "Mode exigeant"
     std::optional<QString> numero;          // "n° 5 837": the number of the game on the board
     bool rejouer = false;                   // "Rejouer cette partie" may start it again
     bool partager = false;                  // the game on the board is over and has a number

@@ -113,6 +113,7 @@ TTavrel::TTavrel(ServicesTavrel services, QWidget* parent)
     if (services_.son)
         services_.son(options_.son);
     jeu_.setValideChaqueRangee(options_.valider);
+    jeu_.setExigeant(options_.exigeant);
 
     construitRaccourcis();
 
@@ -508,6 +509,12 @@ void TTavrel::setValider(bool valider) {
     protege([&] { jeu_.setValideChaqueRangee(valider); });
 }
 
+void TTavrel::setExigeant(bool exigeant) {
+    options_.exigeant = exigeant;
+    sauvegarde_->optionChangee(CleExigeant, exigeant);
+    jeu_.setExigeant(exigeant);
+}
+
 void TTavrel::setTaille(int pourcent) {
     options_.taille = tailleAdmise(pourcent);
     sauvegarde_->tailleChangee(options_.taille);
@@ -525,6 +532,7 @@ EtatMenu TTavrel::etatMenu() const {
     etat.retablir = jeu_.peutRetablir();
     etat.abandonner = jeu_.peutAbandonner();
     etat.valider = options_.valider;
+    etat.exigeant = options_.exigeant;
     if (const auto numero = jeu_.numero())
         etat.numero = QString::fromStdString(numeroEcrit(*numero));
     etat.rejouer = jeu_.peutRejouer();

@@ -134,6 +134,10 @@ public:
     // runs.
     bool valider() const { return options_.valider; }
     void setValider(bool valider);
+    // "Mode exigeant": a row that cannot be the code is refused before it is scored, kept for
+    // later runs.
+    bool exigeant() const { return options_.exigeant; }
+    void setExigeant(bool exigeant);
     // The window's size, 100, 150 or 200 % (see TailleFenetre.h), applied at once and kept.
     int taille() const { return options_.taille; }
     void setTaille(int pourcent);

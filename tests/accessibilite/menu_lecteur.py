@@ -12,8 +12,10 @@ background, offers to take that game back and shows the new level checked.
 Then the commands of a player who changes their mind, chosen in the menu through AT-SPI: a peg
 placed and the game given up ("Abandonner la partie"), whose code is announced, and Return for a
 new game; "Valider chaque rangée" turned on, a full row announced as waiting, a move taken back
-(Ctrl+Z) and done again (Ctrl+Y) as announced, and Return that scores the row. The game's codes
-come from a fixed seed (menu_lecteur.sh), so the row typed after the code is known never wins.
+(Ctrl+Z) and done again (Ctrl+Y) as announced, and Return that scores the row; "Mode exigeant"
+turned on, the same row typed again and Return: its message box gives the reason, and once it is
+closed the refusal is announced. The game's codes come from a fixed seed (menu_lecteur.sh), so
+the row typed after the code is known never wins.
 """
 
 import os
@@ -33,8 +35,8 @@ ENTREES = ["Nouvelle partie", "Niveau Facile", "Niveau Normal", "Niveau Difficil
            "Parties des jours passés…", "Jouer une partie par son numéro…",
            "Rejouer cette partie", "Copier le résultat", "Indice",
            "Analyse de la partie", "Statistiques", "L'ordinateur cherche", "Lettres sur les pions",
-           "Valider chaque rangée", "Son", "Taille de la fenêtre", "Aide", "A propos de Tavrel",
-           "Quitter"]
+           "Valider chaque rangée", "Mode exigeant", "Son", "Taille de la fenêtre", "Aide",
+           "A propos de Tavrel", "Quitter"]
 # The window's sizes on this test's screen of 1024x768, which has no room for 200 %: greyed, and
 # the reason said in its name.
 TAILLES = ["100 %", "150 %", "200 % (trop grande pour l'écran)"]
@@ -225,6 +227,35 @@ def main():
         verifie((bien, mal) == lp.score(code, tuple(essai)),
                 f"{comptes} pour {lp.noms_couleurs(essai)} contre {lp.noms_couleurs(code)}")
         print(f"    {comptes}")
+
+        print("« Mode exigeant », puis la rangée 1 de nouveau")
+        menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
+        presse(menu, choisit(lit(menu), "Mode exigeant"))
+        ferme(menu)
+        menu = menus.ouvre("le menu après Maj+F10", lambda: lp.touche("shift+F10"))
+        coches = [e[0] for e in lit(menu) if e[1]]
+        verifie(coches == ["Niveau Facile", "Valider chaque rangée", "Mode exigeant", "Son"],
+                f"entrées cochées : {coches}")
+        ferme(menu)
+        for c in essai:
+            lp.touche(str(c + 1))
+        annonces.attend("la rangée 2 complète", r"Rangée 2 complète : Entrée pour la valider\.")
+        lp.touche("Return")
+        # Row 1 again: as the code, it would give row 1 four well placed.
+        raison = (f"Cette rangée ne peut pas être le code : la rangée 1 a eu "
+                  f"{bien} bien placé{'s' if bien > 1 else ''}, ce code lui en donnerait 4.")
+        boite = attend("la boîte du refus", lambda: next(iter(jeu.fenetres()), None))
+        textes = [o.name for o in lp.descendants(boite) if o.getRoleName() == "label"]
+        verifie(raison in textes, f"boîte : {textes}")
+        print(f"    boîte « {boite.name} » : {raison}")
+        lp.touche("Return")
+        attend("la boîte fermée", lambda: not jeu.fenetres())
+        # No window manager runs here to give the main window back its activation: do what it
+        # would, for the announcement that waits for it.
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tavrel$",
+                        "windowfocus", "--sync"], check=True)
+        annonces.attend("le refus", "^" + re.escape("Rangée 2 refusée. " + raison) + "$")
+        verifie(jeu.nom(re.escape("Rangée 2, trou 4 : noir")), "la rangée 2 a perdu ses pions")
 
         quitter = jeu.objet("Quitter", "push button")
         quitter.queryAction().doAction(lp.actions(quitter).index("Press"))

@@ -2,8 +2,9 @@
 // A listener of a game's events that writes each one down as a line of text, in order:
 // "nouvelle NORMAL 5", "pion 1 2 3", "vide 1 2", "ligne 3 2-1", "ouverte 4", "gagnee 4 90 RVBJN",
 // "perdue RVBJN", "record NORMAL 90 ALPHA", "proposition 2 RVBJN", "annule 1 2 -1",
-// "retabli 1 2 3", "complete 4", "abandon NORMAL RVBJN", "jour NORMAL 2027-01-02 4" (codes as
-// initials).
+// "retabli 1 2 3", "complete 4", "refusee 2 1 bien 1-2" (row 2 refused: row 1 had 1 well placed, it
+// would have 2; "mal" for the misplaced, "repetee" for a colour twice), "abandon NORMAL RVBJN",
+// "jour NORMAL 2027-01-02 4" (codes as initials).
 
 #include "EvenementsPartie.h"
 
@@ -61,6 +62,16 @@ public:
               std::to_string(couleur));
     }
     void rangeeComplete(int ligne) override { ecrit("complete " + std::to_string(ligne)); }
+    void rangeeRefusee(int ligne, const RangeeImpossible& r) override {
+        std::string texte = "refusee " + std::to_string(ligne) + ' ';
+        if (r.raison == RangeeImpossible::Raison::CouleurRepetee)
+            texte += "repetee";
+        else
+            texte += std::to_string(r.rangee) +
+                     (r.compte == CompteDUneRangee::BienPlaces ? " bien " : " mal ") +
+                     std::to_string(r.eu) + '-' + std::to_string(r.aurait);
+        ecrit(texte);
+    }
     void abandon(std::string_view niveau, const Combinaison& code) override {
         ecrit("abandon " + std::string(niveau) + ' ' + initiales(code));
     }

@@ -146,36 +146,48 @@ TEST_F(OptionsTest, aSaveRewritesItsOwnKeysAndKeepsEveryOtherOne) {
     EXPECT_EQ(charge(), records("20", "AL", "ERROR", "ERROR", "90", "BO"));
 }
 
-TEST_F(OptionsTest, theRowConfirmingOptionIsOffWithoutItsKeyAndWrittenOnceChosen) {
-    struct Cas {
-        const char* nom;
-        QByteArray avant;
-        bool lue;
+TEST_F(OptionsTest, theRowConfirmingAndDemandingOptionsAreOffWithoutTheirKeysAndWrittenOnceChosen) {
+    struct Option {
+        const char* cle;
+        bool Options::*membre;
     };
-    for (const Cas& c :
-         {Cas{"an older file", "[OPTIONS]\nLettres=1\nSon=0\n", false},
-          Cas{"on", "[OPTIONS]\nValider=1\n", true}, Cas{"off", "[OPTIONS]\nValider=0\n", false},
-          Cas{"neither 0 nor 1", "[OPTIONS]\nValider=oui\n", false}}) {
-        ecrit(c.avant);
-        EXPECT_EQ(chargeOptions().valider, c.lue) << c.nom;
-    }
+    for (const Option& option :
+         {Option{"Valider", &Options::valider}, Option{"Exigeant", &Options::exigeant}}) {
+        SCOPED_TRACE(option.cle);
+        const QByteArray cle(option.cle);
+        struct Cas {
+            const char* nom;
+            QByteArray avant;
+            bool lue;
+        };
+        for (const Cas& c : {Cas{"an older file", "[OPTIONS]\nLettres=1\nSon=0\n", false},
+                             Cas{"on", "[OPTIONS]\n" + cle + "=1\n", true},
+                             Cas{"off", "[OPTIONS]\n" + cle + "=0\n", false},
+                             Cas{"neither 0 nor 1", "[OPTIONS]\n" + cle + "=oui\n", false}}) {
+            ecrit(c.avant);
+            EXPECT_EQ(chargeOptions().*option.membre, c.lue) << c.nom;
+        }
 
-    ecrit("[OPTIONS]\nLettres=1\n");
-    Options o;
-    o.lettres = true;
-    ASSERT_TRUE(FichierOptions(chemin()).sauve(o));
-    EXPECT_TRUE(entreesDe(contenu(), "OPTIONS") ==
-                (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}, {"OPTIONS", "Son", "1"}}))
-        << "never chosen: no key";
-    o.valider = true;
-    ASSERT_TRUE(FichierOptions(chemin()).sauve(o));
-    EXPECT_TRUE(chargeOptions().valider);
-    o.valider = false;
-    ASSERT_TRUE(FichierOptions(chemin()).sauve(o));
-    EXPECT_FALSE(chargeOptions().valider);
-    EXPECT_EQ(entreesDe(contenu(), "OPTIONS"), (std::vector<Entree>{{"OPTIONS", "Lettres", "1"},
-                                                                    {"OPTIONS", "Son", "1"},
-                                                                    {"OPTIONS", "Valider", "0"}}));
+        ecrit("[OPTIONS]\nLettres=1\n");
+        Options o;
+        o.lettres = true;
+        ASSERT_TRUE(FichierOptions(chemin()).sauve(o));
+        EXPECT_TRUE(entreesDe(contenu(), "OPTIONS") ==
+                    (std::vector<Entree>{{"OPTIONS", "Lettres", "1"}, {"OPTIONS", "Son", "1"}}))
+            << "never chosen: no key";
+        o.*option.membre = true;
+        ASSERT_TRUE(FichierOptions(chemin()).sauve(o));
+        EXPECT_TRUE(chargeOptions().*option.membre);
+        const Options lues = chargeOptions();
+        EXPECT_EQ(lues.valider && lues.exigeant, false) << "each option its own key";
+        o.*option.membre = false;
+        ASSERT_TRUE(FichierOptions(chemin()).sauve(o));
+        EXPECT_FALSE(chargeOptions().*option.membre);
+        EXPECT_EQ(entreesDe(contenu(), "OPTIONS"),
+                  (std::vector<Entree>{{"OPTIONS", "Lettres", "1"},
+                                       {"OPTIONS", "Son", "1"},
+                                       {"OPTIONS", option.cle, "0"}}));
+    }
 }
 
 TEST_F(OptionsTest, theFirstSaveCreatesTheFileWithTheOptionsOnly) {
@@ -244,6 +256,24 @@ TEST_F(OptionsTest, aSaveThatCannotWriteLeavesTheFileAsItWas) {
     EXPECT_FALSE(sauve);
     EXPECT_EQ(apres, original);
     EXPECT_FALSE(relues.lettres);
+}
+
+TEST(SuiviOptions, twoSavesInARowKeepEachOptionsLaterChoiceAndAnEarlierOneTheLaterLeftAlone) {
+    struct Option {
+        const char* nom;
+        std::optional<bool> Demande::*membre;
+    };
+    for (const Option& option :
+         {Option{"Lettres", &Demande::lettres}, Option{"Son", &Demande::son},
+          Option{"Valider", &Demande::valider}, Option{"Exigeant", &Demande::exigeant}}) {
+        SCOPED_TRACE(option.nom);
+        Demande avant, apres;
+        avant.*option.membre = true;
+        EXPECT_EQ(suivie(avant, apres).*option.membre, true);
+        apres.*option.membre = false;
+        EXPECT_EQ(suivie(avant, apres).*option.membre, false);
+        EXPECT_EQ(suivie(Demande{}, Demande{}).*option.membre, std::nullopt);
+    }
 }
 
 } // namespace

@@ -83,8 +83,9 @@ tape() { # digits
 
 echo "--- Valider chaque rangée"
 ouvre_menu
-# From the bottom: Quitter, A propos de Tavrel, Aide, Taille de la fenêtre, Son, then it.
-xdotool key --delay 40 Up Up Up Up Up Up Return
+# From the bottom: Quitter, A propos de Tavrel, Aide, Taille de la fenêtre, Son, Mode exigeant,
+# then it.
+xdotool key --delay 40 Up Up Up Up Up Up Up Return
 wait_for 10 menu_ferme || { echo "FAIL: the menu stays open"; exit 1; }
 wait_for 10 grep -q '^Valider=1' "$work/TAVREL.INI" ||
     { echo "FAIL: no Valider=1 in TAVREL.INI"; cat "$work/TAVREL.INI"; exit 1; }

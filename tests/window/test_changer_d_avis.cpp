@@ -1,8 +1,10 @@
 // A player who changes their mind, in the window: Return, which presses the focused button, scores
 // first a full row that waits; a click on that row's counts' place scores it too; giving up hands
-// the focus to "Nouvelle partie"; the announcements of undo, redo, a waiting row and a give-up.
+// the focus to "Nouvelle partie"; the announcements of undo, redo, a waiting row and a give-up;
+// the demanding mode kept in the file and its refusal announced.
 #include "Annonces.h"
 #include "ClavierTest.h"
+#include "OptionsJeu.h"
 
 #include <QMouseEvent>
 
@@ -85,6 +87,61 @@ TEST_F(ChangerDAvisTest, AClickOnTheWaitingRowsCountsScoresItAndElsewhereDoesNot
     clic(bien2.center());
     EXPECT_EQ(jeu().plateau().ligneOuverte(), 3) << "Bien placés";
     fenetre->setValider(false);
+}
+
+TEST_F(ChangerDAvisTest, TheDemandingModeIsKeptInTheFileOnceChosenAndItsRefusalAnnounced) {
+    const auto fichierTexte = [this] {
+        QFile f(cheminRecords);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_FALSE(fenetre->exigeant());
+    EXPECT_FALSE(jeu().exigeant());
+    fenetre->setValider(true);
+    fenetre->setValider(false);
+    enregistre();
+    ASSERT_TRUE(fichierTexte().contains("Valider=0"));
+    EXPECT_FALSE(fichierTexte().contains("Exigeant")) << "never chosen: no key";
+
+    fenetre->setExigeant(true);
+    EXPECT_TRUE(jeu().exigeant());
+    enregistre();
+    EXPECT_TRUE(fichierTexte().contains("Exigeant=1\n"));
+    EXPECT_TRUE(FichierOptions(cheminRecords).charge().exigeant);
+
+    // Row 1 again, whose colours are none where the code has them: refused, its pegs left.
+    const auto rangee = perdante();
+    tapeCouleurs(rangee);
+    ASSERT_EQ(jeu().plateau().ligneOuverte(), 2);
+    effets.journal.clear();
+    const int avant = fenetre->annonces().nombre();
+    tapeCouleurs(rangee);
+    EXPECT_EQ(jeu().plateau().ligneOuverte(), 2);
+    EXPECT_EQ(ligne(2), ligne(1));
+    const std::string raison = "Cette rangée ne peut pas être le code : la rangée 1 a eu 0 bien "
+                               "placé, ce code lui en donnerait 5.";
+    EXPECT_EQ(std::count(effets.journal.begin(), effets.journal.end(), "message:" + raison), 1);
+    EXPECT_EQ(annonce(), QStringLiteral("Rangée 2 refusée. ") + QString::fromStdString(raison));
+    EXPECT_EQ(fenetre->annonces().nombre(), avant + 1) << "said once";
+
+    // Without "Valider chaque rangée" the refused row does not wait: Return keeps pressing the
+    // focused button, and the game with its pegs is set aside by "Nouvelle partie".
+    EXPECT_FALSE(jeu().rangeeEnAttente());
+    ctrl<QWidget>("BtNouvelle")->setFocus();
+    tape(Qt::Key_Return);
+    EXPECT_EQ(std::count_if(effets.journal.begin(), effets.journal.end(),
+                            [](const std::string& e) { return e.rfind("message:", 0) == 0; }),
+              1)
+        << "no second refusal";
+    EXPECT_EQ(ligne(1), ".....");
+    EXPECT_TRUE(jeu().partieGardee());
+
+    // Read back by the next run.
+    recree();
+    EXPECT_TRUE(fenetre->exigeant());
+    EXPECT_TRUE(jeu().exigeant()) << "the rules take it from the start";
+    fenetre->setExigeant(false);
+    enregistre();
+    EXPECT_TRUE(fichierTexte().contains("Exigeant=0\n"));
 }
 
 TEST_F(ChangerDAvisTest, UndoAndRedoKeysAreAnnouncedAndFollowTheRing) {

@@ -277,6 +277,16 @@ public:
              {},
              [](CommandesTest& f, const Trace&) { EXPECT_TRUE(f.fenetre->valider()); },
              "Valider"},
+            {"Mode exigeant",
+             "",
+             {},
+             {},
+             [](CommandesTest& f, const Trace&) {
+                 EXPECT_TRUE(f.fenetre->exigeant());
+                 EXPECT_TRUE(f.jeu().exigeant()) << "the rules follow";
+                 EXPECT_FALSE(f.fenetre->valider()) << "an option of its own";
+             },
+             "Exigeant"},
             {"Son",
              "",
              {},

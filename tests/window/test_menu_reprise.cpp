@@ -97,6 +97,7 @@ TEST_F(MenuFenetreTest, listsEveryCommandWithItsKeyAndTheGamesState) {
     };
     EtatMenu sansPartie;
     sansPartie.niveau = "NORMAL";
+    sansPartie.exigeant = true; // an option of its own, beside "Valider chaque rangée"
     EtatMenu avecPartie;
     avecPartie.niveau = "DIFFICILE";
     avecPartie.partieGardee = descriptionPartieGardee("FACILE", 3);
@@ -129,6 +130,7 @@ TEST_F(MenuFenetreTest, listsEveryCommandWithItsKeyAndTheGamesState) {
           "--",
           "Lettres sur les pions|F2|[ ]",
           "Valider chaque rangée||[ ]",
+          "Mode exigeant||[x]",
           "Son||[x]",
           "Taille de la fenêtre|",
           "--",
@@ -158,6 +160,7 @@ TEST_F(MenuFenetreTest, listsEveryCommandWithItsKeyAndTheGamesState) {
           "--",
           "Lettres sur les pions|F2|[x]",
           "Valider chaque rangée||[x]",
+          "Mode exigeant||[ ]",
           "Son||[ ]",
           "Taille de la fenêtre|",
           "--",

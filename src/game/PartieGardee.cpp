@@ -8,19 +8,34 @@
 
 namespace tavrel {
 
+const FormePartie* FormeDeLaPartie(const PartieGardee& p) {
+    if (p.niveau != Personnalisee)
+        return p.mesures ? nullptr : FormeDuNiveau(p.niveau);
+    if (!p.mesures)
+        return nullptr;
+    return MesuresJouables(*p.mesures) ? &FormePersonnalisee(*p.mesures) : nullptr;
+}
+
 bool PartieCoherente(const PartieGardee& p) {
-    const FormePartie* forme = FormeDuNiveau(p.niveau);
+    const FormePartie* forme = FormeDeLaPartie(p);
     if (!forme)
         return false;
     const int n = forme->longueur;
     const EspaceCodes& espace = EspaceDeForme(*forme);
-    const auto code = espace.indice(p.code);
-    if (!code || p.essais.size() >= static_cast<std::size_t>(forme->lignes))
+    // A row may hold a colour twice at a form whose code may not: its counts are read among every
+    // row of the form's colours.
+    const EspaceCodes& rangees =
+        forme->repetitions
+            ? espace
+            : EspaceDeForme(FormePersonnalisee(n, forme->couleurs, forme->lignes, true));
+    const auto code = rangees.indice(p.code);
+    if (!code || !espace.indice(p.code) ||
+        p.essais.size() >= static_cast<std::size_t>(forme->lignes))
         return false;
     for (const Essai& e : p.essais) {
-        const auto rangee = espace.indice(e.rangee);
+        const auto rangee = rangees.indice(e.rangee);
         if (!rangee || e.comptage.bienPlaces == n ||
-            ComptageDe(espace.reponse(*rangee, *code)) != e.comptage)
+            ComptageDe(rangees.reponse(*rangee, *code)) != e.comptage)
             return false;
     }
     for (int k = 0; k < NbColonnes; ++k) {
@@ -34,11 +49,11 @@ bool PartieCoherente(const PartieGardee& p) {
     const bool pionPose = !p.essais.empty() ||
                           std::any_of(p.ouverte.begin(), fin, [](int c) { return c != TrouVide; });
     const bool trouVide = std::any_of(p.ouverte.begin(), fin, [](int c) { return c == TrouVide; });
-    if (p.suggestion && (!p.aidee || !espace.indice(*p.suggestion)))
+    if (p.suggestion && (!p.aidee || !rangees.indice(*p.suggestion)))
         return false;
     if (p.anneau && (*p.anneau < 1 || *p.anneau > n))
         return false;
-    if (p.numero && CodeDuNumero(*p.numero, FormeDe(p.niveau)) != p.code)
+    if (p.numero && CodeDuNumero(*p.numero, *forme) != p.code)
         return false;
     using Genre = OriginePartie::Genre;
     const OriginePartie& o = p.origine;

@@ -16,26 +16,38 @@ const FormePartie* FormeDeLaPartie(const PartieGardee& p) {
     return MesuresJouables(*p.mesures) ? &FormePersonnalisee(*p.mesures) : nullptr;
 }
 
+namespace {
+
+// The counts of row `r` against `code`, a code of the form `f`: among the form's codes, or for a
+// row that holds a colour twice at a form whose code may not (a row may), among every row of its
+// colours, whose codes are counted only then. None for a row of other colours or length.
+std::optional<Comptage> comptageDe(const FormePartie& f, const Combinaison& r,
+                                   const Combinaison& code) {
+    const EspaceCodes& espace = EspaceDeForme(f);
+    if (const auto i = espace.indice(r))
+        return ComptageDe(espace.reponse(*i, *espace.indice(code)));
+    if (f.repetitions)
+        return std::nullopt;
+    const EspaceCodes& rangees =
+        EspaceDeForme(FormePersonnalisee(f.longueur, f.couleurs, f.lignes, true));
+    const auto i = rangees.indice(r);
+    if (!i)
+        return std::nullopt;
+    return ComptageDe(rangees.reponse(*i, *rangees.indice(code)));
+}
+
+} // namespace
+
 bool PartieCoherente(const PartieGardee& p) {
     const FormePartie* forme = FormeDeLaPartie(p);
     if (!forme)
         return false;
     const int n = forme->longueur;
     const EspaceCodes& espace = EspaceDeForme(*forme);
-    // A row may hold a colour twice at a form whose code may not: its counts are read among every
-    // row of the form's colours.
-    const EspaceCodes& rangees =
-        forme->repetitions
-            ? espace
-            : EspaceDeForme(FormePersonnalisee(n, forme->couleurs, forme->lignes, true));
-    const auto code = rangees.indice(p.code);
-    if (!code || !espace.indice(p.code) ||
-        p.essais.size() >= static_cast<std::size_t>(forme->lignes))
+    if (!espace.indice(p.code) || p.essais.size() >= static_cast<std::size_t>(forme->lignes))
         return false;
     for (const Essai& e : p.essais) {
-        const auto rangee = rangees.indice(e.rangee);
-        if (!rangee || e.comptage.bienPlaces == n ||
-            ComptageDe(rangees.reponse(*rangee, *code)) != e.comptage)
+        if (e.comptage.bienPlaces == n || comptageDe(*forme, e.rangee, p.code) != e.comptage)
             return false;
     }
     for (int k = 0; k < NbColonnes; ++k) {
@@ -49,7 +61,7 @@ bool PartieCoherente(const PartieGardee& p) {
     const bool pionPose = !p.essais.empty() ||
                           std::any_of(p.ouverte.begin(), fin, [](int c) { return c != TrouVide; });
     const bool trouVide = std::any_of(p.ouverte.begin(), fin, [](int c) { return c == TrouVide; });
-    if (p.suggestion && (!p.aidee || !rangees.indice(*p.suggestion)))
+    if (p.suggestion && (!p.aidee || !espace.indice(*p.suggestion)))
         return false;
     if (p.anneau && (*p.anneau < 1 || *p.anneau > n))
         return false;

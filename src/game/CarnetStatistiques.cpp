@@ -5,7 +5,9 @@ namespace tavrel {
 void CarnetStatistiques::PartieCommencee(std::string_view niveau) {
     if (enCours_ && enCours_->commencee && !enCours_->finie)
         Abandonne(compte_[enCours_->niveau]);
-    enCours_ = PartieEnCours{IndexNiveau(niveau)};
+    enCours_.reset();
+    if (const auto i = IndexStatistiques(niveau))
+        enCours_ = PartieEnCours{*i};
 }
 
 void CarnetStatistiques::LigneJouee() {
@@ -30,7 +32,8 @@ void CarnetStatistiques::PartiePerdue() {
 }
 
 void CarnetStatistiques::PartieAbandonnee(std::string_view niveau) {
-    Abandonne(compte_[IndexNiveau(niveau)]);
+    if (const auto i = IndexStatistiques(niveau))
+        Abandonne(compte_[*i]);
 }
 
 void CarnetStatistiques::abandon(std::string_view, const Combinaison&) {
@@ -43,7 +46,9 @@ void CarnetStatistiques::abandon(std::string_view, const Combinaison&) {
 
 void CarnetStatistiques::partieReprise(std::string_view niveau, int, int ligne) {
     // Its first scored row was counted when it was played, in this run or an earlier one.
-    enCours_ = PartieEnCours{IndexNiveau(niveau), ligne > 1, false};
+    enCours_.reset();
+    if (const auto i = IndexStatistiques(niveau))
+        enCours_ = PartieEnCours{*i, ligne > 1, false};
 }
 
 void CarnetStatistiques::Reinitialise(std::string_view niveau) {

@@ -31,7 +31,8 @@ public:
 
     // The events of play, in the order they happen; `niveau` is the level text of the game.
     // A new game or a level change: the game in progress, if it has a scored row and is not
-    // over, counts as abandoned.
+    // over, counts as abandoned. A game of a form of the player's own ("PERSONNALISEE") counts
+    // for nothing, whatever becomes of it (IndexStatistiques).
     void PartieCommencee(std::string_view niveau);
     // A row scored; the first one makes the game count as started. Ignored with no game
     // in progress or once it is over.

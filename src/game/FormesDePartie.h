@@ -18,7 +18,7 @@ namespace tavrel {
 // and the covers over the code), 2..6; the colours drawn from, the first of the pegs' palette,
 // 2..8; the rows of a game, 6..12; whether a colour may come twice in the code.
 struct FormePartie {
-    std::string_view niveau; // the rules' text: "FACILE", "NORMAL", "DIFFICILE"
+    std::string_view niveau; // the rules' text: "FACILE", "NORMAL", "DIFFICILE", "PERSONNALISEE"
     int longueur;
     int couleurs;
     int lignes;
@@ -60,7 +60,8 @@ inline constexpr const FormePartie& FormeFacile = FormesDePartie[0];
 inline constexpr const FormePartie& FormeNormale = FormesDePartie[1];
 inline constexpr const FormePartie& FormeDifficile = FormesDePartie[2];
 
-// The row of the form whose rules' text is `niveau`; none for another text.
+// The row of the level whose rules' text is `niveau`; none for another text, "PERSONNALISEE"
+// included: a form of the player's own is never read from a level text.
 const FormePartie* FormeDuNiveau(std::string_view niveau);
 // The same, the rows of "DIFFICILE" standing for any other text (an empty one before the first
 // game included), as the rules always took it.
@@ -69,5 +70,34 @@ const FormePartie& FormeDe(std::string_view niveau);
 // Whether `forme` keeps within what the rules and the solver can play: 2..6 pegs, 2..8 colours,
 // 6..12 rows, and without repeats no more pegs than colours.
 bool FormeJouable(const FormePartie& forme);
+
+// The width of the code's background and of the pegs' below it for a code of `longueur` pegs,
+// 2..6: the level's of that length from 4 pegs on, 30 pixels less a peg below 4, as from Normal
+// to Facile.
+int LargeurFondsDeLongueur(int longueur);
+
+// What tells one form from another apart from its words: its four numbers.
+struct MesuresForme {
+    int longueur;
+    int couleurs;
+    int lignes;
+    bool repetitions;
+    friend bool operator==(const MesuresForme&, const MesuresForme&) = default;
+};
+MesuresForme MesuresDe(const FormePartie& forme);
+// Whether a form of these numbers is playable, as FormeJouable says of a row.
+bool MesuresJouables(const MesuresForme& mesures);
+
+// The row of a form of the player's own choosing: `longueur` pegs of `couleurs` colours, in
+// `lignes` rows, colours repeated in the code or not. One row for each playable combination
+// (FormeJouable; any other throws std::invalid_argument), the same row at every call, kept to the
+// program's end: rules' text "PERSONNALISEE", no record, no figures kept for now, no "NIVSUP"
+// cue, its backgrounds as wide as LargeurFondsDeLongueur says, named "Personnalisée", "Partie
+// personnalisée" and, in a sentence, "partie personnalisée de 5 pions et 8 couleurs en 10
+// rangées" (Mots.h). The three levels' numbers have such a row too, apart from the levels.
+const FormePartie& FormePersonnalisee(int longueur, int couleurs, int lignes, bool repetitions);
+const FormePartie& FormePersonnalisee(const MesuresForme& mesures);
+// Whether `forme` is one of those rows, not a level.
+bool EstPersonnalisee(const FormePartie& forme);
 
 } // namespace tavrel

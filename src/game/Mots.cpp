@@ -76,6 +76,12 @@ std::string pointsEcrits(int n) {
     return compteEcrit(std::size_t(n), "point", "points");
 }
 
+std::string formePersonnaliseeEcrite(int longueur, int couleurs, int lignes, bool repetitions) {
+    return "partie personnalis\u00e9e de " + compteEcrit(std::size_t(longueur), "pion", "pions") +
+           " et " + compteEcrit(std::size_t(couleurs), "couleur", "couleurs") + " en " +
+           rangeesEcrites(lignes) + (repetitions ? "" : ", sans r\u00e9p\u00e9tition");
+}
+
 std::string comptesEcrits(int bienPlaces, int malPlaces, std::string_view lien) {
     return bienPlacesEcrits(bienPlaces) + std::string(lien) + malPlacesEcrits(malPlaces);
 }

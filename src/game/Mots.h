@@ -39,6 +39,10 @@ std::string codesPossiblesEcrits(std::size_t n); // "14 codes possibles"
 std::string rangeesEcrites(int n);               // "4 rangées"
 std::string pointsEcrits(int n);                 // "70 points"
 
+// A form of the player's own choosing as a sentence says it: "partie personnalisée de 5 pions et
+// 8 couleurs en 10 rangées", then ", sans répétition" when no colour comes twice in its code.
+std::string formePersonnaliseeEcrite(int longueur, int couleurs, int lignes, bool repetitions);
+
 // A row's two counts joined by `lien`: "2 bien placés, 1 mal placé" with ", ".
 std::string comptesEcrits(int bienPlaces, int malPlaces, std::string_view lien);
 

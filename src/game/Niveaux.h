@@ -1,6 +1,6 @@
 #pragma once
-// The three level texts, as the rules compare them; all else known of a level is its row of the
-// forms' table (FormesDePartie.h).
+// The three level texts, as the rules compare them, and the text of every form of the player's own
+// choosing; all else known of a form is its row of the forms' table (FormesDePartie.h).
 
 #include <string_view>
 
@@ -9,5 +9,6 @@ namespace tavrel {
 inline constexpr std::string_view Facile = "FACILE";
 inline constexpr std::string_view Normal = "NORMAL";
 inline constexpr std::string_view Difficile = "DIFFICILE";
+inline constexpr std::string_view Personnalisee = "PERSONNALISEE";
 
 } // namespace tavrel

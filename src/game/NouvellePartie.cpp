@@ -137,6 +137,8 @@ std::optional<PartieGardee> Jeu::partieEnCours() const {
         return std::nullopt;
     PartieGardee p;
     p.niveau = Niveau;
+    if (EstPersonnalisee(forme()))
+        p.mesures = MesuresDe(forme());
     p.code = code();
     p.numero = numero_;
     p.origine = origine_;
@@ -205,7 +207,10 @@ std::optional<PartieGardee> Jeu::partieAGarderEnPartant() {
 }
 
 void Jeu::poseGardee(const PartieGardee& p) {
-    choisitForme(forme_ && forme_->niveau == p.niveau ? *forme_ : FormeDe(p.niveau));
+    const FormePartie* forme = FormeDeLaPartie(p);
+    choisitForme(forme                                  ? *forme
+                 : forme_ && forme_->niveau == p.niveau ? *forme_
+                                                        : FormeDe(p.niveau));
     metEnPlace();
     const int n = p.code.longueur;
     const auto code = CouleursDe(p.code);

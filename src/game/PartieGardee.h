@@ -5,6 +5,7 @@
 // and the champion's caption.
 
 #include "Combinaison.h"
+#include "FormesDePartie.h"
 #include "PartieDuJour.h"
 #include "Plateau.h"
 
@@ -19,7 +20,10 @@ namespace tavrel {
 inline constexpr int TrouVide = -1;
 
 struct PartieGardee {
-    std::string niveau; // "FACILE", "NORMAL" or "DIFFICILE"
+    std::string niveau; // "FACILE", "NORMAL", "DIFFICILE" or "PERSONNALISEE"
+    // The form of a game of the player's own ("PERSONNALISEE"), which its text alone does not
+    // name; none at a level.
+    std::optional<MesuresForme> mesures;
     Combinaison code;
     // The game's number, its code drawn from it; none for a game a version that kept no
     // number left.
@@ -27,8 +31,8 @@ struct PartieGardee {
     // How it came to be: drawn at random, chosen by its number or replayed, a game of the day.
     OriginePartie origine;
     std::vector<Essai> essais; // the scored rows, from row 1 up
-    // The open row's holes: palette numbers 0..5, TrouVide for an empty hole; positions past the
-    // code's length stay empty.
+    // The open row's holes: palette numbers 0..7 (of the form's colours), TrouVide for an empty
+    // hole; positions past the code's length stay empty.
     std::array<int, NbColonnes> ouverte{TrouVide, TrouVide, TrouVide, TrouVide, TrouVide, TrouVide};
     bool indiceDemande = false; // the hint's first step was taken in the open row
     // The solver's row the hint shows in the open row's empty holes, not placed yet.
@@ -46,14 +50,18 @@ struct PartieGardee {
     friend bool operator==(const PartieGardee&, const PartieGardee&) = default;
 };
 
-// Whether `p` is a game the rules could have left in progress: a known level, a code and rows
-// of its length in palette colours, each row's counts those the code gives it, no row that
-// wins, at most eleven rows scored (the twelfth ends the game), a peg placed somewhere and a
-// hole of the open row still empty (a full row is scored at once) unless the row is said to
-// wait, full, to be scored, a suggestion only in a helped game, the ring on a hole of the
-// row, a number, when there is one, that gives the code at the level, and for a game of the day
-// the number of its day (only such a game counts for its day, and only a numbered game is one
-// chosen by its number).
+// The form of the game `p`: the level its text names, or for "PERSONNALISEE" the row of its
+// measures; none for another text, a level with measures, or measures that are not playable.
+const FormePartie* FormeDeLaPartie(const PartieGardee& p);
+
+// Whether `p` is a game the rules could have left in progress: a known form, a code of it (its
+// length, its colours, none twice without repeats) and rows of its length in its colours, each
+// row's counts those the code gives it, no row that wins, fewer rows scored than the form has
+// (its last ends the game), a peg placed somewhere and a hole of the open row still empty (a full
+// row is scored at once) unless the row is said to wait, full, to be scored, a suggestion only in
+// a helped game, the ring on a hole of the row, a number, when there is one, that gives the code
+// at the form, and for a game of the day the number of its day (only such a game counts for its
+// day, and only a numbered game is one chosen by its number).
 bool PartieCoherente(const PartieGardee& p);
 
 } // namespace tavrel

@@ -35,6 +35,12 @@ std::size_t IndexNiveau(std::string_view niveau) {
     return FormeDe(niveau).indexStatistiques.value_or(NbNiveaux - 1);
 }
 
+std::optional<std::size_t> IndexStatistiques(std::string_view niveau) {
+    if (niveau == Personnalisee)
+        return std::nullopt;
+    return IndexNiveau(niveau);
+}
+
 std::uint64_t Gagnees(const StatsNiveau& s) {
     return std::accumulate(s.victoires.begin(), s.victoires.end(), std::uint64_t{0}, somme);
 }

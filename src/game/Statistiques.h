@@ -21,6 +21,9 @@ inline constexpr std::size_t NbLignesStat = 12;
 // The place of the level `niveau` in the statistics, as its row of the forms' table says: 0 for
 // "FACILE", 1 for "NORMAL", 2 for any other text (as the code length does).
 std::size_t IndexNiveau(std::string_view niveau);
+// The same for the events of a game, whose text may be "PERSONNALISEE": a form of the player's
+// own keeps no figures for now (its row has no indexStatistiques), so none.
+std::optional<std::size_t> IndexStatistiques(std::string_view niveau);
 
 // The totals of one level. A game counts as started once its first row is scored: the game set
 // up at launch and one replaced before any row count for nothing. Every win has a winning row,

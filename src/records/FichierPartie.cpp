@@ -35,7 +35,7 @@ std::string encodeCode(const Combinaison& c) {
     return texte;
 }
 
-std::optional<Combinaison> decodeCode(const std::string& texte, int longueur) {
+std::optional<Combinaison> decodeCode(const std::string& texte, int longueur, int couleurs) {
     if (texte.size() != static_cast<std::size_t>(2 * longueur))
         return std::nullopt;
     Combinaison c{longueur, {}};
@@ -46,29 +46,39 @@ std::optional<Combinaison> decodeCode(const std::string& texte, int longueur) {
         if (erreur != std::errc() || fin != debut + 2)
             return std::nullopt;
         const int pion = ((static_cast<int>(octet) ^ masque(k)) - 7 * k - 3) & 0xFF;
-        if (pion >= NbCouleurs)
+        if (pion >= couleurs)
             return std::nullopt;
         c.pions[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(pion);
     }
     return c;
 }
 
+// A peg as one digit, 1 for the palette's first colour, up to 8 for a form of eight colours.
+char chiffrePion(int pion) {
+    return static_cast<char>('1' + pion);
+}
+std::optional<int> pionDuChiffre(char ch, int couleurs) {
+    if (ch < '1' || ch >= '1' + couleurs)
+        return std::nullopt;
+    return ch - '1';
+}
+
 std::string pions(const Combinaison& c) {
     std::string texte;
     for (int k = 0; k < c.longueur; ++k)
-        texte += static_cast<char>('1' + c.pions[static_cast<std::size_t>(k)]);
+        texte += chiffrePion(c.pions[static_cast<std::size_t>(k)]);
     return texte;
 }
 
-std::optional<Combinaison> litPions(const std::string& texte, int longueur) {
+std::optional<Combinaison> litPions(const std::string& texte, int longueur, int couleurs) {
     if (texte.size() != static_cast<std::size_t>(longueur))
         return std::nullopt;
     Combinaison c{longueur, {}};
     for (int k = 0; k < longueur; ++k) {
-        const char ch = texte[static_cast<std::size_t>(k)];
-        if (ch < '1' || ch >= '1' + NbCouleurs)
+        const auto pion = pionDuChiffre(texte[static_cast<std::size_t>(k)], couleurs);
+        if (!pion)
             return std::nullopt;
-        c.pions[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(ch - '1');
+        c.pions[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(*pion);
     }
     return c;
 }
@@ -102,10 +112,33 @@ struct Valeurs {
     }
 };
 
+// A form of the player's own as its four numbers: "5 8 10 1", pegs, colours, rows, and 1 when a
+// colour may come twice in the code.
+std::string formeEnTexte(const MesuresForme& m) {
+    return std::to_string(m.longueur) + ' ' + std::to_string(m.couleurs) + ' ' +
+           std::to_string(m.lignes) + ' ' + (m.repetitions ? '1' : '0');
+}
+
+std::optional<MesuresForme> litForme(const std::string& texte) {
+    std::istringstream flux(texte);
+    MesuresForme m{};
+    std::string repetitions, reste;
+    if (!(flux >> m.longueur >> m.couleurs >> m.lignes >> repetitions) || (flux >> reste) ||
+        (repetitions != "0" && repetitions != "1"))
+        return std::nullopt;
+    m.repetitions = repetitions == "1";
+    if (!MesuresJouables(m) || formeEnTexte(m) != texte)
+        return std::nullopt;
+    return m;
+}
+
 Valeurs valeursDe(const PartieGardee& p) {
     Valeurs v;
     v.cles.emplace_back("Version", Version);
     v.cles.emplace_back("Niveau", p.niveau);
+    // Only a form of the player's own: a level's section stays as it always was.
+    if (p.mesures)
+        v.cles.emplace_back("Forme", formeEnTexte(*p.mesures));
     v.cles.emplace_back("Code", encodeCode(p.code));
     for (std::size_t i = 0; i < p.essais.size(); ++i) {
         const Essai& e = p.essais[i];
@@ -116,7 +149,7 @@ Valeurs valeursDe(const PartieGardee& p) {
     std::string ouverte;
     for (int k = 0; k < p.code.longueur; ++k) {
         const int pion = p.ouverte[static_cast<std::size_t>(k)];
-        ouverte += pion == TrouVide ? '.' : static_cast<char>('1' + pion);
+        ouverte += pion == TrouVide ? '.' : chiffrePion(pion);
     }
     v.cles.emplace_back("Ouverte", ouverte);
     v.cles.emplace_back("Indice", p.indiceDemande ? "1" : "0");
@@ -133,12 +166,12 @@ std::optional<int> litCompte(std::istringstream& flux) {
     return mot[0] - '0';
 }
 
-std::optional<Essai> litRangee(const std::string& texte, int longueur) {
+std::optional<Essai> litRangee(const std::string& texte, int longueur, int couleurs) {
     std::istringstream flux(texte);
     std::string rangee;
     if (!(flux >> rangee))
         return std::nullopt;
-    const auto c = litPions(rangee, longueur);
+    const auto c = litPions(rangee, longueur, couleurs);
     const auto bien = litCompte(flux);
     const auto mal = litCompte(flux);
     std::string reste;
@@ -209,7 +242,7 @@ void ecritPartie(ProfilIni& profil, const PartieGardee& gardee, const char* sect
     if (partie.anneau)
         profil.ecrit(section, "Curseur", std::to_string(*partie.anneau));
     if (enAttente != TrouVide)
-        profil.ecrit(section, "Attente", std::string(1, static_cast<char>('1' + enAttente)));
+        profil.ecrit(section, "Attente", std::string(1, chiffrePion(enAttente)));
     // Outside the checksum as well, for the same reason; a game with no number writes none.
     if (partie.numero)
         profil.ecrit(section, "Numero", std::to_string(*partie.numero));
@@ -223,11 +256,19 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
         return std::nullopt;
     PartieGardee p;
     p.niveau = lit("Niveau").value_or("");
-    const FormePartie* forme = FormeDuNiveau(p.niveau);
+    // A form of the player's own is named by its numbers; a level by its text alone. A version
+    // that knows no such form finds no level of that text and reads nothing of the section.
+    if (p.niveau == Personnalisee) {
+        p.mesures = litForme(lit("Forme").value_or(""));
+        if (!p.mesures)
+            return std::nullopt;
+    }
+    const FormePartie* forme = FormeDeLaPartie(p);
     if (!forme)
         return std::nullopt;
     const int n = forme->longueur;
-    const auto code = decodeCode(lit("Code").value_or(""), n);
+    const int couleurs = forme->couleurs;
+    const auto code = decodeCode(lit("Code").value_or(""), n, couleurs);
     if (!code)
         return std::nullopt;
     p.code = *code;
@@ -235,7 +276,7 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
         const auto texte = lit(cleRangee(ligne));
         if (!texte)
             break;
-        const auto essai = litRangee(*texte, n);
+        const auto essai = litRangee(*texte, n, couleurs);
         if (!essai)
             return std::nullopt;
         p.essais.push_back(*essai);
@@ -249,9 +290,10 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
         const char ch = ouverte[static_cast<std::size_t>(k)];
         if (ch == '.')
             continue;
-        if (ch < '1' || ch >= '1' + NbCouleurs)
+        const auto pion = pionDuChiffre(ch, couleurs);
+        if (!pion)
             return std::nullopt;
-        p.ouverte[static_cast<std::size_t>(k)] = ch - '1';
+        p.ouverte[static_cast<std::size_t>(k)] = *pion;
     }
     const auto indice = litBooleen(lit("Indice"));
     const auto aide = litBooleen(lit("Aide"));
@@ -259,7 +301,7 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
         return std::nullopt;
     p.indiceDemande = *indice;
     if (const auto suggestion = lit("Suggestion")) {
-        p.suggestion = litPions(*suggestion, n);
+        p.suggestion = litPions(*suggestion, n, couleurs);
         if (!p.suggestion)
             return std::nullopt;
     }
@@ -274,10 +316,11 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
     // The waiting row's last peg; a key that is no peg, or a last hole already filled, leaves the
     // row as the checked keys say.
     auto& derniere = p.ouverte[static_cast<std::size_t>(n - 1)];
-    if (const auto attente = lit("Attente");
-        attente && attente->size() == 1 && (*attente)[0] >= '1' &&
-        (*attente)[0] < '1' + NbCouleurs && derniere == TrouVide) {
-        derniere = (*attente)[0] - '1';
+    const auto attente = lit("Attente");
+    if (const auto pion =
+            attente && attente->size() == 1 ? pionDuChiffre((*attente)[0], couleurs) : std::nullopt;
+        pion && derniere == TrouVide) {
+        derniere = *pion;
         p.attente = std::all_of(p.ouverte.begin(), p.ouverte.begin() + n,
                                 [](int c) { return c != TrouVide; });
         if (!p.attente)
@@ -287,7 +330,7 @@ std::optional<PartieGardee> litPartie(const ProfilIni& profil, const char* secti
     // not give this code at this level, and the game is read without one.
     if (const auto numero = lit("Numero")) {
         p.numero = LitNumero(*numero);
-        if (p.numero && CodeDuNumero(*p.numero, FormeDe(p.niveau)) != p.code)
+        if (p.numero && CodeDuNumero(*p.numero, *forme) != p.code)
             p.numero.reset();
     }
     if (const auto origine = lit("Origine"); origine && p.numero)

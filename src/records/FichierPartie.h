@@ -5,12 +5,16 @@
 //
 //   [PARTIE]
 //   Version=1
-//   Niveau=NORMAL
+//   Niveau=NORMAL  (or PERSONNALISEE, a form of the player's own, which a version that does not
+//                   know it drops as it drops any text that is no level)
+//   Forme=<pegs> <colours> <rows> <0|1>  (only for PERSONNALISEE: "5 8 10 1", 1 when a colour
+//                   may come twice in the code)
 //   Code=<the code, encoded>
-//   Rangee1=<pegs 1..6> <bien placés> <mal placés>   (one key per scored row, from row 1)
-//   Ouverte=<the open row: pegs 1..6, "." for an empty hole>
+//   Rangee1=<pegs> <bien placés> <mal placés>   (one key per scored row, from row 1; each peg a
+//                   digit, 1..6 at the levels, up to 8 at a form of eight colours)
+//   Ouverte=<the open row: pegs, "." for an empty hole>
 //   Indice=0|1     (the hint's first step was taken in the open row)
-//   Suggestion=<pegs 1..6>  (the solver's row the hint shows in the open row; only when shown)
+//   Suggestion=<pegs>  (the solver's row the hint shows in the open row; only when shown)
 //   Aide=0|1       (a suggestion was shown in this game)
 //   Controle=<a checksum of the keys above>
 //   Curseur=<column>  (the keyboard cursor's ring in the open row; only while shown; outside

@@ -67,16 +67,16 @@ struct Banc {
         return r;
     }
 
-    int longueur() const { return FormeDe(jeu.Niveau).longueur; }
+    int longueur() const { return jeu.forme().longueur; }
 
-    // The hidden code as palette indices.
+    // The hidden code as palette indices, of the form's colours.
     Rangee code() const {
         Rangee r{};
         for (int k = 1; k <= longueur(); ++k) {
-            const PegColor c = jeu.plateau().pionCode(k).couleur;
-            const auto it = std::find(Palette.begin(), Palette.end(), c);
-            EXPECT_NE(it, Palette.end()) << "code peg " << k << " holds no palette colour";
-            r[static_cast<std::size_t>(k - 1)] = static_cast<int>(it - Palette.begin());
+            const int i = IndexCouleur(jeu.plateau().pionCode(k).couleur);
+            EXPECT_TRUE(i >= 0 && i < jeu.forme().couleurs)
+                << "code peg " << k << " holds no colour of the form";
+            r[static_cast<std::size_t>(k - 1)] = i;
         }
         return r;
     }
@@ -103,12 +103,13 @@ struct Banc {
         }
     }
 
-    // Plays a whole game that is won in row `gagnante`, or lost when it is 0.
+    // Plays a whole game of the three levels' six colours that is won in row `gagnante`, or
+    // lost in the form's last row when it is 0.
     void partie(int gagnante) {
-        const int derniere = gagnante == 0 ? 12 : gagnante;
+        const int derniere = gagnante == 0 ? jeu.forme().lignes : gagnante;
         for (int r = 1; r < derniere; ++r)
             joue(r, rateeEn(r));
-        joue(derniere, gagnante == 0 ? rateeEn(12) : code());
+        joue(derniere, gagnante == 0 ? rateeEn(derniere) : code());
     }
 };
 

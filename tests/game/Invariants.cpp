@@ -16,8 +16,10 @@ std::string nom(Genre g, int ligne, int colonne = 0) {
     return nomElement(Element{g, ligne, colonne});
 }
 
-bool dansPalette(PegColor c) {
-    return std::find(Palette.begin(), Palette.end(), c) != Palette.end();
+// Whether `c` is one of the form's colours, the first of the complete palette.
+bool dansPalette(PegColor c, const FormePartie& f) {
+    const int i = IndexCouleur(c);
+    return i >= 0 && i < f.couleurs;
 }
 
 bool compteurVisible(const Plateau& p, int r) {
@@ -39,26 +41,33 @@ Defaut avantPartie(const Plateau& p) {
     return std::nullopt;
 }
 
-Defaut couleurs(const Plateau& p, int n) {
+Defaut couleurs(const Plateau& p, const FormePartie& f) {
+    const int n = f.longueur;
     for (int r = 1; r <= NbLignes; ++r)
         for (int c = 1; c <= NbColonnes; ++c)
-            if (const PegColor x = p.trou(r, c).couleur; x != clSilver && !dansPalette(x))
+            if (const PegColor x = p.trou(r, c).couleur; x != clSilver && !dansPalette(x, f))
                 return nom(Genre::Trou, r, c) + " holds a colour outside the palette";
     for (int k = 1; k <= NbColonnes; ++k) {
         const PegColor x = p.pionCode(k).couleur;
-        if (k <= n && !dansPalette(x))
+        if (k <= n && !dansPalette(x, f))
             return nom(Genre::PionCode, 0, k) + " holds no palette colour";
         if (k > n && x != clMaroon)
             return nom(Genre::PionCode, 0, k) + " is beyond the code and not clMaroon";
+        for (int j = 1; j < k && k <= n && !f.repetitions; ++j)
+            if (p.pionCode(j).couleur == x)
+                return nom(Genre::PionCode, 0, k) + " repeats a colour of a code without repeats";
     }
     return std::nullopt;
 }
 
-// Rows 1..k shown on columns 1..n, nothing else; returns k through `k`.
-Defaut lignesVisibles(const Plateau& p, int n, int& k) {
+// Rows 1..k shown on columns 1..n, k within the form's rows, nothing else; returns k through `k`.
+Defaut lignesVisibles(const Plateau& p, const FormePartie& f, int& k) {
+    const int n = f.longueur;
     k = 0;
     for (int r = 1; r <= NbLignes; ++r) {
         const bool montree = p.trou(r, 1).visible;
+        if (montree && r > f.lignes)
+            return "row " + std::to_string(r) + " is shown beyond the form's rows";
         if (montree && k != r - 1)
             return "row " + std::to_string(r) + " is shown above a hidden row";
         if (montree)
@@ -78,7 +87,8 @@ Defaut lignesVisibles(const Plateau& p, int n, int& k) {
     return std::nullopt;
 }
 
-Defaut lignes(const Jeu& jeu, int n, int k) {
+Defaut lignes(const Jeu& jeu, const FormePartie& f, int k) {
+    const int n = f.longueur;
     const Plateau& p = jeu.plateau();
     std::array<PegColor, 6> code{};
     for (int j = 1; j <= NbColonnes; ++j)
@@ -105,14 +115,14 @@ Defaut lignes(const Jeu& jeu, int n, int k) {
             if (c <= n && rangee[static_cast<std::size_t>(c - 1)] == clSilver)
                 return nom(Genre::Trou, r, c) + " is empty in a scored row";
         }
-        const Comptage attendu = CompteCouleurs(rangee, code, jeu.Niveau);
+        const Comptage attendu = CompteCouleurs(rangee, code, n);
         if (p.bienPlaces(r).nombre != attendu.bienPlaces ||
             p.malPlaces(r).nombre != attendu.malPlaces)
             return "the counters of row " + std::to_string(r) + " do not hold its score";
         const bool gagnee = attendu.bienPlaces == n;
         if (gagnee && r < k)
             return "row " + std::to_string(r) + " was won but the game went on";
-        if (r == k && !gagnee && k != NbLignes)
+        if (r == k && !gagnee && k != f.lignes)
             return "the game ended in row " + std::to_string(r) + " without a win";
     }
     return std::nullopt;
@@ -140,20 +150,21 @@ std::optional<std::string> verifieInvariants(const Jeu& jeu) {
     const Plateau& p = jeu.plateau();
     if (jeu.Niveau.empty())
         return avantPartie(p);
-    if (jeu.Niveau != Facile && jeu.Niveau != Normal && jeu.Niveau != Difficile)
+    // A level, or the form the last level command chose, whatever its text.
+    const FormePartie& f = jeu.forme();
+    if (f.niveau != jeu.Niveau)
         return "unknown level '" + jeu.Niveau + "'";
     if (jeu.BienPlaces < 0 || jeu.MalPlaces < 0 || jeu.BienPlaces + jeu.MalPlaces > NbColonnes)
         return std::string("BienPlaces and MalPlaces are not counts of one row");
 
-    const int n = FormeDe(jeu.Niveau).longueur;
     int k = 0;
-    if (auto d = couleurs(p, n))
+    if (auto d = couleurs(p, f))
         return d;
-    if (auto d = lignesVisibles(p, n, k))
+    if (auto d = lignesVisibles(p, f, k))
         return d;
-    if (auto d = lignes(jeu, n, k))
+    if (auto d = lignes(jeu, f, k))
         return d;
-    return codeEtCaches(jeu, n);
+    return codeEtCaches(jeu, f.longueur);
 }
 
 } // namespace tavrel

@@ -8,8 +8,9 @@
 
 namespace tavrel {
 
-// A description of the first invariant that `jeu` breaks, or nothing when all hold. Before the
-// first game (empty level) the board must be as the window is created: nothing in play shown.
+// A description of the first invariant that `jeu` breaks, or nothing when all hold, at the game's
+// form (Jeu::forme: its pegs, colours, rows and repeats). Before the first game (empty level) the
+// board must be as the window is created: nothing in play shown.
 std::optional<std::string> verifieInvariants(const Jeu& jeu);
 
 } // namespace tavrel

@@ -71,6 +71,42 @@ INSTANTIATE_TEST_SUITE_P(
         Alteration{"an unknown level", [](Jeu& j) { j.Niveau = "MOYEN"; }},
         Alteration{"counts beyond one row", [](Jeu& j) { j.MalPlaces = 7; }}));
 
+// A game of three pegs of seven colours without repeats in eight rows, its last row open with a
+// peg of the seventh colour, then one thing put wrong.
+class InvariantRompuSurUneForme : public testing::TestWithParam<Alteration> {};
+
+TEST_P(InvariantRompuSurUneForme, IsReported) {
+    Banc b;
+    b.jeu.JoueForme(FormePersonnalisee(3, 7, 8, false));
+    Rangee faux = b.code();
+    std::swap(faux[0], faux[1]); // never the code, whose colours differ
+    for (int ligne = 1; ligne < 8; ++ligne)
+        b.joue(ligne, faux);
+    b.jeu.Depose(8, 1, 6);
+    ASSERT_EQ(verifieInvariants(b.jeu), std::nullopt);
+    GetParam().faire(b.jeu);
+    EXPECT_NE(verifieInvariants(b.jeu), std::nullopt) << GetParam().quoi;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alterations, InvariantRompuSurUneForme,
+    testing::Values(Alteration{"a code with a colour twice",
+                               [](Jeu& j) {
+                                   j.plateau().setCouleurPionCode(2,
+                                                                  j.plateau().pionCode(1).couleur);
+                               }},
+                    Alteration{"a code peg of the eighth colour",
+                               [](Jeu& j) { j.plateau().setCouleurPionCode(3, CouleurBleuCiel); }},
+                    Alteration{"a hole of the eighth colour",
+                               [](Jeu& j) { j.plateau().setCouleurTrou(8, 2, CouleurBleuCiel); }},
+                    Alteration{"a ninth row shown",
+                               [](Jeu& j) {
+                                   for (int c = 1; c <= 3; ++c)
+                                       j.plateau().setTrouVisible(9, c, true);
+                               }},
+                    Alteration{"the game said to be over before its last row is scored",
+                               [](Jeu& j) { j.PartieFinie = true; }}));
+
 TEST(Invariants, ReportAHoleShownBeforeAnyGame) {
     Banc b;
     b.jeu.plateau().setTrouVisible(1, 1, true);

@@ -31,7 +31,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-DELAI = 20  # seconds for anything the game or Orca does
+# Seconds for anything the game or Orca does; a sanitized build, started while the other slow
+# tests load two cores, has been seen to take longer than 20 s to its first announcement.
+DELAI = 60 if "ASAN_OPTIONS" in os.environ else 20
 COULEURS = ["blanc", "jaune", "vert", "rouge", "bleu marine", "noir"]
 INITIALES = "bjvrmn"
 BOUTONS = ["Nouvelle partie", "Niveau Facile", "Niveau Normal", "Niveau Difficile", "Aide",

@@ -25,10 +25,6 @@
 namespace tavrel {
 namespace {
 
-Pions pionsDe(const Combinaison& c) {
-    return Pions(c.pions.begin(), c.pions.begin() + c.longueur);
-}
-
 TEST(NomsOrdinateur, RowsAndTheEndReadAsFrenchSentences) {
     const Combinaison r = VersCombinaison({3, 2, 4, 5});
     EXPECT_EQ(nomRangeeRepondue(2, {r, {1, 2}}, 14),
@@ -106,7 +102,7 @@ protected:
         tape(Qt::Key_B, Qt::AltModifier);
     }
     Comptage comptePour(const Pions& code) const {
-        return CompteAlaMain(pionsDe(*boite->decodeur().proposition()), code);
+        return CompteAlaMain(PionsDe(*boite->decodeur().proposition()), code);
     }
     // Waits (with a deadline) until `message` has been said: messages made while the event
     // loop is busy are said together, one after the other.
@@ -264,7 +260,7 @@ QString chiffres(const Pions& code) {
 // The first answered row whose counts `code` does not give, worked out by hand.
 std::optional<ReponseFausse> premiereFausseALaMain(const Decodeur& d, const Pions& code) {
     for (std::size_t k = 0; k < d.essais().size(); ++k) {
-        const Comptage vraie = CompteAlaMain(pionsDe(d.essais()[k].rangee), code);
+        const Comptage vraie = CompteAlaMain(PionsDe(d.essais()[k].rangee), code);
         if (vraie != d.essais()[k].comptage)
             return ReponseFausse{int(k) + 1, d.essais()[k].comptage, vraie};
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 
 namespace tavrel {
 
@@ -46,6 +47,28 @@ Combinaison VersCombinaison(const Pions& pions) {
     for (std::size_t k = 0; k < pions.size(); ++k)
         c.pions[k] = static_cast<std::uint8_t>(pions[k]);
     return c;
+}
+
+Pions PionsDe(const Combinaison& c) {
+    return Pions(c.pions.begin(), c.pions.begin() + c.longueur);
+}
+
+std::optional<RangeeImpossible> RefusAlaMain(bool repetitions,
+                                             const std::vector<std::pair<Pions, Comptage>>& rangs,
+                                             const Pions& candidate) {
+    if (!repetitions && std::set<int>(candidate.begin(), candidate.end()).size() < candidate.size())
+        return RangeeImpossible{.raison = RangeeImpossible::Raison::CouleurRepetee};
+    for (std::size_t i = 0; i < rangs.size(); ++i) {
+        const Comptage eu = rangs[i].second;
+        const Comptage aurait = CompteAlaMain(rangs[i].first, candidate);
+        if (eu.bienPlaces != aurait.bienPlaces)
+            return RangeeImpossible{RangeeImpossible::Raison::Contredit, int(i) + 1,
+                                    CompteDUneRangee::BienPlaces, eu.bienPlaces, aurait.bienPlaces};
+        if (eu.malPlaces != aurait.malPlaces)
+            return RangeeImpossible{RangeeImpossible::Raison::Contredit, int(i) + 1,
+                                    CompteDUneRangee::MalPlaces, eu.malPlaces, aurait.malPlaces};
+    }
+    return std::nullopt;
 }
 
 } // namespace tavrel

@@ -4,7 +4,10 @@
 
 #include "Combinaison.h"
 #include "Comptage.h"
+#include "ModeExigeant.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tavrel {
@@ -19,5 +22,14 @@ Comptage CompteAlaMain(const Pions& rangee, const Pions& code);
 std::vector<Pions> TousAlaMain(int n);
 
 Combinaison VersCombinaison(const Pions& pions);
+// The pegs of `c`, one per hole of its length.
+Pions PionsDe(const Combinaison& c);
+
+// What the demanding mode must say of `candidate` after `rangs` (each row played and the counts
+// the game gave it): a colour twice in a code without repeats, else the first row it contradicts
+// and the count that differs, well placed before misplaced; none when it could be the code.
+std::optional<RangeeImpossible> RefusAlaMain(bool repetitions,
+                                             const std::vector<std::pair<Pions, Comptage>>& rangs,
+                                             const Pions& candidate);
 
 } // namespace tavrel

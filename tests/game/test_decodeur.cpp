@@ -16,10 +16,6 @@
 namespace tavrel {
 namespace {
 
-Pions PionsDe(const Combinaison& c) {
-    return Pions(c.pions.begin(), c.pions.begin() + c.longueur);
-}
-
 // Codes that give every row of `essais` its counts, counted by hand.
 std::size_t PossiblesAlaMain(int longueur, const std::vector<Essai>& essais) {
     static std::map<int, std::vector<Pions>> tous;

@@ -38,10 +38,6 @@ Pions codeDuPlateau(const Plateau& p, int longueur) {
     return code;
 }
 
-Pions pionsDe(const Combinaison& c) {
-    return Pions(c.pions.begin(), c.pions.begin() + c.longueur);
-}
-
 Pions rangeeDuPlateau(const Plateau& p, int ligne, int longueur) {
     Pions r;
     for (int k = 1; k <= longueur; ++k)
@@ -49,25 +45,10 @@ Pions rangeeDuPlateau(const Plateau& p, int ligne, int longueur) {
     return r;
 }
 
-// What the demanding mode must say of `candidate`, worked out by hand over the rows played and
-// the counts the game gave them: the first row it contradicts and the count that differs.
 std::optional<RangeeImpossible> refusAlaMain(const FormePartie& f,
                                              const std::vector<std::pair<Pions, Comptage>>& rangs,
                                              const Pions& candidate) {
-    if (!f.repetitions &&
-        std::set<int>(candidate.begin(), candidate.end()).size() < candidate.size())
-        return RangeeImpossible{.raison = RangeeImpossible::Raison::CouleurRepetee};
-    for (std::size_t i = 0; i < rangs.size(); ++i) {
-        const Comptage eu = rangs[i].second;
-        const Comptage aurait = CompteAlaMain(rangs[i].first, candidate);
-        if (eu.bienPlaces != aurait.bienPlaces)
-            return RangeeImpossible{RangeeImpossible::Raison::Contredit, int(i) + 1,
-                                    CompteDUneRangee::BienPlaces, eu.bienPlaces, aurait.bienPlaces};
-        if (eu.malPlaces != aurait.malPlaces)
-            return RangeeImpossible{RangeeImpossible::Raison::Contredit, int(i) + 1,
-                                    CompteDUneRangee::MalPlaces, eu.malPlaces, aurait.malPlaces};
-    }
-    return std::nullopt;
+    return RefusAlaMain(f.repetitions, rangs, candidate);
 }
 
 // A game in the demanding mode at a form, its events and effects written down.
@@ -100,7 +81,7 @@ struct Partie {
     std::vector<std::pair<Pions, Comptage>> rangs() const {
         std::vector<std::pair<Pions, Comptage>> r;
         for (const Essai& e : b.jeu.essais())
-            r.emplace_back(pionsDe(e.rangee), e.comptage);
+            r.emplace_back(PionsDe(e.rangee), e.comptage);
         return r;
     }
     long compte(const std::string& ligne) const {
@@ -147,7 +128,7 @@ TEST(JeuExigeant, RefusesARowThatContradictsAnEarlierOneAndScoresOneThatDoesNotA
             const EspaceCodes& espace = EspaceDeForme(*fe.forme);
             std::vector<Pions> codes;
             for (IndiceCode i = 0; i < espace.taille(); ++i)
-                codes.push_back(pionsDe(espace.combinaison(i)));
+                codes.push_back(PionsDe(espace.combinaison(i)));
             const Pions premiere = codes[0] == code ? codes[1] : codes[0];
             p.joue(premiere);
             ASSERT_EQ(p.b.jeu.essais().size(), 1u);

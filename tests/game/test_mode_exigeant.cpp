@@ -34,27 +34,14 @@ std::string nomForme(const FormePartie& f) {
            (f.repetitions ? "" : " without repeats");
 }
 
-Pions pionsDe(const Combinaison& c) {
-    return Pions(c.pions.begin(), c.pions.begin() + c.longueur);
-}
-
 // The first row that `code` would give other counts than it got, worked out by hand: what the
 // check must find.
 std::optional<RangeeImpossible> attendue(const FormePartie& f, const std::vector<Essai>& essais,
                                          const Pions& code) {
-    if (!f.repetitions && std::set<int>(code.begin(), code.end()).size() < code.size())
-        return RangeeImpossible{.raison = RangeeImpossible::Raison::CouleurRepetee};
-    for (std::size_t i = 0; i < essais.size(); ++i) {
-        const Comptage eu = essais[i].comptage;
-        const Comptage aurait = CompteAlaMain(pionsDe(essais[i].rangee), code);
-        if (eu.bienPlaces != aurait.bienPlaces)
-            return RangeeImpossible{RangeeImpossible::Raison::Contredit, int(i) + 1,
-                                    CompteDUneRangee::BienPlaces, eu.bienPlaces, aurait.bienPlaces};
-        if (eu.malPlaces != aurait.malPlaces)
-            return RangeeImpossible{RangeeImpossible::Raison::Contredit, int(i) + 1,
-                                    CompteDUneRangee::MalPlaces, eu.malPlaces, aurait.malPlaces};
-    }
-    return std::nullopt;
+    std::vector<std::pair<Pions, Comptage>> rangs;
+    for (const Essai& e : essais)
+        rangs.emplace_back(PionsDe(e.rangee), e.comptage);
+    return RefusAlaMain(f.repetitions, rangs, code);
 }
 
 struct CasExigeant {

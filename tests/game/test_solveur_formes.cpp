@@ -46,10 +46,6 @@ std::string Nom(const FormePartie& f) {
            (f.repetitions ? "" : " without repeats") + ", " + std::to_string(f.lignes) + " rows";
 }
 
-Pions PionsDe(const Combinaison& c) {
-    return Pions(c.pions.begin(), c.pions.begin() + c.longueur);
-}
-
 // Over every code, the solver needs no more rows in all than any of the three rules, and its
 // longest game is no longer than the shortest of theirs.
 TEST(SolveurDesFormes, NeedsNoMoreRowsThanTheBestOneStepRuleOverEveryCodeOfSmallForms) {
